@@ -1,0 +1,38 @@
+# The two commands of the README: `make play` and `make test`.
+JOBS ?= $(shell nproc)
+BUILD ?= build
+ASAN_BUILD ?= build-asan
+CMAKE_FLAGS ?=
+
+.PHONY: deps build play test test-asan bench screenshots clean
+
+deps:
+	scripts/install-deps
+
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS)
+
+play: build
+	$(BUILD)/pelloran
+
+# Every test, in the normal build and again under AddressSanitizer + UndefinedBehaviorSanitizer.
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) test-asan
+
+test-asan: deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPELLORAN_SANITIZE=ON -DPELLORAN_BENCH=OFF $(CMAKE_FLAGS)
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure -j $(JOBS) -LE script
+
+bench: build
+	$(BUILD)/bench/store_bench
+	$(BUILD)/bench/draw_bench
+
+screenshots: build
+	$(BUILD)/pelloran --screenshots docs/screenshots --clock 2026-12-23T10:00:00 --seed 7 --data-dir $$(mktemp -d)
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD)

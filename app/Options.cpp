@@ -1,0 +1,68 @@
+#include "app/Options.h"
+
+#include <charconv>
+
+namespace pelloran {
+namespace {
+
+bool TakeValue(const std::vector<std::string>& args, size_t& i, std::string& value, std::string& error) {
+  if (i + 1 >= args.size()) {
+    error = args[i] + " needs a value";
+    return false;
+  }
+  value = args[++i];
+  return true;
+}
+
+bool ParseSeed(const std::string& text, uint64_t& seed) {
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+const char* UsageText() {
+  return "usage: pelloran [--headless] [--drive | --script FILE] [--screenshots DIR]\n"
+         "                [--data-dir DIR] [--seed N] [--clock ISO-DATE-TIME] [--scene NAME]\n";
+}
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+  Options options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    std::string value;
+    if (arg == "--headless") {
+      options.headless = true;
+    } else if (arg == "--drive") {
+      options.drive = true;
+    } else if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "--script" || arg == "--data-dir" || arg == "--screenshots" || arg == "--seed" ||
+               arg == "--clock" || arg == "--scene") {
+      if (!TakeValue(args, i, value, error)) return std::nullopt;
+      if (arg == "--script") options.script = value;
+      if (arg == "--data-dir") options.dataDir = value;
+      if (arg == "--screenshots") options.screenshotsDir = value;
+      if (arg == "--clock") options.clock = value;
+      if (arg == "--scene") options.scene = value;
+      if (arg == "--seed") {
+        uint64_t seed = 0;
+        if (!ParseSeed(value, seed)) {
+          error = "--seed needs a whole number, got \"" + value + "\"";
+          return std::nullopt;
+        }
+        options.seed = seed;
+      }
+    } else {
+      error = "unknown option \"" + arg + "\"";
+      return std::nullopt;
+    }
+  }
+  if (options.script && options.drive) {
+    error = "--drive and --script cannot be used together";
+    return std::nullopt;
+  }
+  return options;
+}
+
+}  // namespace pelloran

@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pelloran {
+
+// Command-line options of the game executable.
+struct Options {
+  bool headless = false;
+  bool drive = false;
+  std::optional<std::string> script;
+  std::optional<std::string> dataDir;
+  std::optional<std::string> screenshotsDir;
+  std::optional<uint64_t> seed;
+  std::optional<std::string> clock;
+  std::string scene = "MainScene";
+  bool help = false;
+};
+
+// Parses argv; on a bad option returns nothing and sets the message.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+const char* UsageText();
+
+}  // namespace pelloran

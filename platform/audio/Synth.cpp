@@ -1,0 +1,48 @@
+#include "platform/audio/Synth.h"
+
+#include <array>
+
+#include "platform/audio/SynthRecipes.h"
+
+namespace pelloran::synth {
+namespace {
+
+// Headroom below full scale so mixing in the engine does not clip.
+constexpr float kPeak = 0.8f;
+
+struct Recipe {
+  const char* name;
+  Buffer (*render)();
+};
+
+constexpr std::array<Recipe, 4> kRecipes{{
+    {"box_open", RenderBoxOpen},
+    {"lucky_box", RenderLuckyBox},
+    {"settings_sample", RenderSettingsSample},
+    {"music_loop", RenderMusicLoop},
+}};
+
+const Recipe* Find(const std::string& name) {
+  for (const Recipe& r : kRecipes) {
+    if (name == r.name) return &r;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::vector<int16_t> Render(const std::string& name) {
+  const Recipe* recipe = Find(name);
+  if (recipe == nullptr) return {};
+  return ToPcm(recipe->render(), kPeak);
+}
+
+bool IsKnown(const std::string& name) { return Find(name) != nullptr; }
+
+std::vector<std::string> Names() {
+  std::vector<std::string> names;
+  for (const Recipe& r : kRecipes) names.emplace_back(r.name);
+  return names;
+}
+
+}  // namespace pelloran::synth

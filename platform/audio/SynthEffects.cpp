@@ -1,0 +1,65 @@
+#include <cmath>
+#include <numbers>
+
+#include "platform/audio/Synth.h"
+#include "platform/audio/SynthRecipes.h"
+
+namespace pelloran::synth {
+namespace {
+
+constexpr double kTwoPi = 2.0 * std::numbers::pi;
+
+const Timbre kBell{{{1.0, 1.0}, {2.0, 0.5}, {2.76, 0.35}, {5.4, 0.15}, {8.93, 0.06}}, 0.004, 0.22, 0.05};
+const Timbre kSparkle{{{1.0, 1.0}, {2.0, 0.4}, {3.01, 0.2}, {4.2, 0.1}}, 0.003, 0.18, 0.04};
+
+// Noise through a one-pole low-pass whose cutoff falls: the air of a lid flying open.
+void AddWhoosh(Buffer& buffer, double length) {
+  Noise noise(0x5A17u);
+  const Timbre shape{{}, 0.02, 0.09, 0.05};
+  float low = 0.0f;
+  for (std::size_t i = 0; i < SampleIndex(length) && i < buffer.size(); ++i) {
+    const double t = static_cast<double>(i) / kSampleRate;
+    const double cutoff = 500.0 + 5500.0 * std::exp(-t / 0.08);
+    const auto alpha = static_cast<float>(1.0 - std::exp(-kTwoPi * cutoff / kSampleRate));
+    low += alpha * (noise.Next() - low);
+    buffer[i] += static_cast<float>(0.6 * Envelope(shape, t, length)) * low;
+  }
+}
+
+// A sine whose pitch drops quickly: the pop of the lid.
+void AddPop(Buffer& buffer, double length) {
+  const Timbre shape{{}, 0.003, 0.06, 0.04};
+  double phase = 0.0;
+  for (std::size_t i = 0; i < SampleIndex(length) && i < buffer.size(); ++i) {
+    const double t = static_cast<double>(i) / kSampleRate;
+    buffer[i] += static_cast<float>(Envelope(shape, t, length) * std::sin(phase));
+    phase += kTwoPi * (180.0 + 340.0 * std::exp(-t / 0.03)) / kSampleRate;
+  }
+}
+
+}  // namespace
+
+Buffer RenderBoxOpen() {
+  Buffer buffer = MakeBuffer(0.35);
+  AddWhoosh(buffer, 0.35);
+  AddPop(buffer, 0.25);
+  return buffer;
+}
+
+Buffer RenderLuckyBox() {
+  Buffer buffer = MakeBuffer(1.2);
+  const int arpeggio[] = {81, 85, 88, 93, 97, 100, 105};  // A major, up three octaves
+  for (int i = 0; i < 7; ++i) {
+    AddTone(buffer, {0.08 * i, 0.45, MidiToHz(arpeggio[i]), 0.5}, kSparkle);
+  }
+  for (int midi : {93, 100, 105}) AddTone(buffer, {0.6, 0.6, MidiToHz(midi), 0.35}, kBell);
+  return buffer;
+}
+
+Buffer RenderSettingsSample() {
+  Buffer buffer = MakeBuffer(0.6);
+  AddTone(buffer, {0.0, 0.6, MidiToHz(81), 1.0}, kBell);
+  return buffer;
+}
+
+}  // namespace pelloran::synth

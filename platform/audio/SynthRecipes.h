@@ -1,0 +1,12 @@
+#pragma once
+#include "platform/audio/SynthVoices.h"
+
+// The game's sounds as unscaled mixes; Render normalises them.
+namespace pelloran::synth {
+
+Buffer RenderBoxOpen();         // pop with a sand whoosh, 0.35 s
+Buffer RenderLuckyBox();        // rising sparkly arpeggio, 1.2 s
+Buffer RenderSettingsSample();  // a single bell stroke, 0.6 s
+Buffer RenderMusicLoop();       // 16 s tune whose end meets its start
+
+}  // namespace pelloran::synth

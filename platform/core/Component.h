@@ -1,0 +1,66 @@
+#pragma once
+#include <string>
+
+#include "platform/core/Fields.h"
+#include "platform/core/Ref.h"
+
+namespace pelloran {
+
+class GameObject;
+
+// A behaviour attached to an object. The engine calls the lifecycle callbacks in
+// the order written down in docs/engine.md.
+class Component : public Lifetime {
+ public:
+  ~Component() override = default;
+
+  virtual const char* TypeName() const = 0;
+  GameObject& gameObject() const { return *owner_; }
+
+  // The scene-set fields (read from scene files) and observable state (shown by
+  // the automation driver). Call the base when a component derives from another.
+  virtual void VisitFields(FieldVisitor&) {}
+
+  // "Created": once, when the object is first active in the hierarchy.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  // Before the first frame in which the component is active.
+  virtual void Start() {}
+  virtual void Update(float /*frameSeconds*/) {}
+  virtual void FixedUpdate(float /*stepSeconds*/) {}
+  // After the frame has been drawn.
+  virtual void LateUpdate(float /*frameSeconds*/) {}
+  virtual void OnDestroy() {}
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled and on an object that is active in the hierarchy.
+  bool IsActiveAndEnabled() const;
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enableCalled_ = false;
+};
+
+// Components that react to a tap of their object.
+class Tappable {
+ public:
+  virtual ~Tappable() = default;
+  virtual void OnTap() = 0;
+};
+
+// Components that react to the start and the end of a drag on their object.
+class Draggable {
+ public:
+  virtual ~Draggable() = default;
+  virtual void OnDragBegin() = 0;
+  virtual void OnDragEnd() = 0;
+};
+
+}  // namespace pelloran

@@ -1,0 +1,422 @@
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+
+#include "platform/core/Events.h"
+#include "platform/core/Handlers.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneLoader.h"
+
+namespace pelloran {
+namespace {
+
+Engine*& Instance() {
+  static Engine* engine = nullptr;
+  return engine;
+}
+
+const GameObject* RootOf(const GameObject& object) {
+  const GameObject* root = &object;
+  while (root->parent()) root = root->parent();
+  return root;
+}
+
+void CollectActive(GameObject& object, const std::function<void(GameObject&)>& visit) {
+  if (!object.activeSelf()) return;
+  visit(object);
+  for (const auto& child : object.children()) CollectActive(*child, visit);
+}
+
+template <class T>
+std::vector<Ref<T>> RefsOf(const std::vector<std::unique_ptr<T>>& list) {
+  std::vector<Ref<T>> refs;
+  refs.reserve(list.size());
+  for (const auto& item : list) refs.emplace_back(item.get());
+  return refs;
+}
+
+}  // namespace
+
+Engine& Engine::Get() {
+  if (!Instance()) Instance() = new Engine();
+  return *Instance();
+}
+
+void Engine::Reset() {
+  Engine& engine = Get();
+  engine.sceneRoots_.clear();
+  engine.persistentRoots_.clear();
+  engine.currentScene_.clear();
+  engine.pendingScene_.clear();
+  engine.pendingDestroy_.clear();
+  engine.sceneListeners_.clear();
+  engine.fixedAccumulator_ = 0;
+  engine.frameCount_ = 0;
+}
+
+void Engine::Guard(const Component& component, const char* callback, const std::function<void()>& body) {
+  try {
+    body();
+  } catch (const std::exception& e) {
+    Log::Error(std::string(component.TypeName()) + "." + callback + " on " + component.gameObject().Path() + ": " +
+               e.what());
+  }
+}
+
+// ---- scenes ----
+
+void Engine::LoadScene(const std::string& sceneName) { pendingScene_ = sceneName; }
+
+bool Engine::LoadSceneNow(const std::string& sceneName, std::string* error) {
+  auto result = SceneLoader::LoadScene(contentDir_ / "scenes" / (sceneName + ".json"), contentDir_ / "prefabs");
+  if (!result.ok()) {
+    Log::Error("scene \"" + sceneName + "\" not loaded: " + result.error);
+    if (error) *error = result.error;
+    return false;
+  }
+  std::vector<std::unique_ptr<GameObject>> old;
+  old.swap(sceneRoots_);
+  for (auto& root : old) {
+    if (root->activeSelf()) DisableTree(*root);
+    DestroyCallbacks(*root);
+  }
+  old.clear();
+  currentScene_ = sceneName;
+  std::vector<Ref<GameObject>> added;
+  for (auto& root : result.roots) {
+    added.emplace_back(root.get());
+    sceneRoots_.push_back(std::move(root));
+  }
+  for (auto& root : added)
+    if (root && root->activeSelf()) AwakeAndEnable(*root);
+  PlatformEvents::Record({{"type", "scene"}, {"name", sceneName}});
+  auto listeners = sceneListeners_;
+  for (auto& [id, listener] : listeners) listener(sceneName);
+  return true;
+}
+
+int Engine::SubscribeSceneLoaded(std::function<void(const std::string&)> listener) {
+  sceneListeners_.emplace_back(nextListenerId_, std::move(listener));
+  return nextListenerId_++;
+}
+
+void Engine::UnsubscribeSceneLoaded(int id) {
+  std::erase_if(sceneListeners_, [id](const auto& entry) { return entry.first == id; });
+}
+
+// ---- objects ----
+
+bool Engine::IsLive(const GameObject& object) const {
+  const GameObject* root = RootOf(object);
+  auto holds = [root](const auto& list) {
+    return std::any_of(list.begin(), list.end(), [root](const auto& r) { return r.get() == root; });
+  };
+  return holds(sceneRoots_) || holds(persistentRoots_);
+}
+
+bool Engine::IsPersistent(const GameObject* root) const {
+  return std::any_of(persistentRoots_.begin(), persistentRoots_.end(), [root](const auto& r) { return r.get() == root; });
+}
+
+std::vector<std::unique_ptr<GameObject>>& Engine::RootListOf(const GameObject* root) {
+  return IsPersistent(root) ? persistentRoots_ : sceneRoots_;
+}
+
+GameObject* Engine::CreateObject(const std::string& name, GameObject* parent) {
+  auto object = std::make_unique<GameObject>(name);
+  if (parent) return parent->AddChild(std::move(object));
+  sceneRoots_.push_back(std::move(object));
+  return sceneRoots_.back().get();
+}
+
+GameObject* Engine::Instantiate(const std::string& prefabName, GameObject* parent) {
+  auto result = SceneLoader::LoadPrefab(contentDir_ / "prefabs" / (prefabName + ".json"), contentDir_ / "prefabs");
+  if (!result.ok()) {
+    Log::Error("prefab \"" + prefabName + "\" not created: " + result.error);
+    return nullptr;
+  }
+  std::unique_ptr<GameObject> root = std::move(result.roots.front());
+  if (parent) return parent->AddChild(std::move(root));
+  sceneRoots_.push_back(std::move(root));
+  GameObject* added = sceneRoots_.back().get();
+  if (added->activeSelf()) AwakeAndEnable(*added);
+  return added;
+}
+
+void Engine::Destroy(GameObject* object) {
+  if (!object || object->destroyPending_) return;
+  object->destroyPending_ = true;
+  pendingDestroy_.emplace_back(object);
+}
+
+void Engine::DontDestroyOnLoad(GameObject* object) {
+  if (!object) return;
+  if (object->parent()) {
+    Log::Warning("only a root object can survive scene loads: " + object->Path());
+    return;
+  }
+  auto it = std::find_if(sceneRoots_.begin(), sceneRoots_.end(), [object](const auto& r) { return r.get() == object; });
+  if (it == sceneRoots_.end()) return;
+  persistentRoots_.push_back(std::move(*it));
+  sceneRoots_.erase(it);
+}
+
+void Engine::SetParent(GameObject* object, GameObject* newParent) {
+  if (!object || object->parent() == newParent) return;
+  const bool wasActive = IsLive(*object) && object->activeInHierarchy();
+  std::unique_ptr<GameObject> owned;
+  if (object->parent()) {
+    owned = object->parent()->DetachChild(object);
+  } else {
+    auto& list = RootListOf(object);
+    auto it = std::find_if(list.begin(), list.end(), [object](const auto& r) { return r.get() == object; });
+    if (it == list.end()) return;
+    owned = std::move(*it);
+    list.erase(it);
+  }
+  if (newParent) {
+    newParent->children_.push_back(std::move(owned));
+    object->parent_ = newParent;
+  } else {
+    sceneRoots_.push_back(std::move(owned));
+  }
+  const bool isActive = IsLive(*object) && object->activeInHierarchy();
+  if (!wasActive && isActive) AwakeAndEnable(*object);
+  if (wasActive && !isActive) DisableTree(*object);
+}
+
+std::vector<GameObject*> Engine::Roots() const {
+  std::vector<GameObject*> roots;
+  for (const auto& r : persistentRoots_) roots.push_back(r.get());
+  for (const auto& r : sceneRoots_) roots.push_back(r.get());
+  return roots;
+}
+
+void Engine::VisitActive(const std::function<void(GameObject&)>& visit) const {
+  for (GameObject* root : Roots()) CollectActive(*root, visit);
+}
+
+GameObject* Engine::FindByPath(const std::string& path) const {
+  const size_t slash = path.find('/');
+  const std::string rootName = path.substr(0, slash);
+  for (GameObject* root : Roots()) {
+    if (root->name != rootName) continue;
+    if (slash == std::string::npos) return root;
+    if (GameObject* found = root->Find(path.substr(slash + 1))) return found;
+  }
+  return nullptr;
+}
+
+GameObject* Engine::Find(const std::string& nameOrPath) const {
+  if (nameOrPath.find('/') != std::string::npos) {
+    GameObject* found = FindByPath(nameOrPath);
+    return found && found->activeInHierarchy() ? found : nullptr;
+  }
+  GameObject* found = nullptr;
+  VisitActive([&](GameObject& o) {
+    if (!found && o.name == nameOrPath) found = &o;
+  });
+  return found;
+}
+
+std::vector<GameObject*> Engine::FindGameObjectsWithTag(const std::string& tag) const {
+  std::vector<GameObject*> found;
+  VisitActive([&](GameObject& o) {
+    if (o.tag == tag) found.push_back(&o);
+  });
+  return found;
+}
+
+GameObject* Engine::FindWithTag(const std::string& tag) const {
+  auto all = FindGameObjectsWithTag(tag);
+  return all.empty() ? nullptr : all.front();
+}
+
+// ---- activation ----
+
+void Engine::OnBecameActive(GameObject& object) { AwakeAndEnable(object); }
+
+void Engine::OnBecameInactive(GameObject& object) { DisableTree(object); }
+
+void Engine::OnComponentAdded(GameObject& object, Component& component) {
+  if (!IsLive(object) || !object.activeInHierarchy()) return;
+  component.awoken_ = true;
+  Guard(component, "Awake", [&] { component.Awake(); });
+  if (component.enabled_ && !component.enableCalled_ && object.activeInHierarchy()) {
+    component.enableCalled_ = true;
+    Guard(component, "OnEnable", [&] { component.OnEnable(); });
+  }
+}
+
+void Engine::SetComponentEnabled(Component& component, bool enabled) {
+  component.enabled_ = enabled;
+  if (!IsLive(component.gameObject()) || !component.gameObject().activeInHierarchy()) return;
+  if (enabled && !component.enableCalled_) {
+    component.enableCalled_ = true;
+    Guard(component, "OnEnable", [&] { component.OnEnable(); });
+  } else if (!enabled && component.enableCalled_) {
+    component.enableCalled_ = false;
+    Guard(component, "OnDisable", [&] { component.OnDisable(); });
+  }
+}
+
+void Engine::AwakeAndEnable(GameObject& object) {
+  Ref<GameObject> self(&object);
+  auto components = RefsOf(object.components_);
+  for (auto& ref : components) {
+    Component* c = ref.get();
+    if (!c || !self || !object.activeInHierarchy()) return;
+    if (!c->awoken_) {
+      c->awoken_ = true;
+      Guard(*c, "Awake", [&] { c->Awake(); });
+    }
+    if (ref && c->enabled_ && !c->enableCalled_ && object.activeInHierarchy()) {
+      c->enableCalled_ = true;
+      Guard(*c, "OnEnable", [&] { c->OnEnable(); });
+    }
+  }
+  auto children = RefsOf(object.children_);
+  for (auto& child : children)
+    if (child && self && object.activeInHierarchy() && child->activeSelf()) AwakeAndEnable(*child);
+}
+
+void Engine::DisableTree(GameObject& object) {
+  for (auto& c : object.components_) {
+    if (!c->enableCalled_) continue;
+    c->enableCalled_ = false;
+    Guard(*c, "OnDisable", [&] { c->OnDisable(); });
+  }
+  for (auto& child : object.children_)
+    if (child->activeSelf()) DisableTree(*child);
+}
+
+void Engine::DestroyCallbacks(GameObject& object) {
+  for (auto& c : object.components_)
+    if (c->awoken_) Guard(*c, "OnDestroy", [&] { c->OnDestroy(); });
+  for (auto& child : object.children_) DestroyCallbacks(*child);
+}
+
+void Engine::RemoveObject(GameObject* object) {
+  if (object->activeInHierarchy()) DisableTree(*object);
+  DestroyCallbacks(*object);
+  if (object->parent()) {
+    object->parent()->DetachChild(object);
+    return;
+  }
+  auto& list = RootListOf(object);
+  std::erase_if(list, [object](const auto& r) { return r.get() == object; });
+}
+
+// ---- the loop ----
+
+void Engine::ForEachActiveComponent(const std::function<void(Component&)>& call) {
+  std::vector<Ref<Component>> components;
+  VisitActive([&](GameObject& o) {
+    for (auto& c : o.components_) components.emplace_back(c.get());
+  });
+  for (auto& ref : components) {
+    Component* c = ref.get();
+    if (c && c->started_ && c->IsActiveAndEnabled()) call(*c);
+  }
+}
+
+void Engine::StartPending() {
+  std::vector<Ref<Component>> components;
+  VisitActive([&](GameObject& o) {
+    for (auto& c : o.components_)
+      if (c->awoken_ && !c->started_) components.emplace_back(c.get());
+  });
+  for (auto& ref : components) {
+    Component* c = ref.get();
+    if (!c || c->started_ || !c->IsActiveAndEnabled()) continue;
+    c->started_ = true;
+    Guard(*c, "Start", [&] { c->Start(); });
+  }
+}
+
+void Engine::FixedSteps(int64_t frameTicks) {
+  fixedAccumulator_ += frameTicks;
+  int steps = 0;
+  while (fixedAccumulator_ >= kFixedStepTicks && steps < kMaxFixedStepsPerFrame) {
+    ForEachActiveComponent([](Component& c) { Guard(c, "FixedUpdate", [&] { c.FixedUpdate(kFixedStepSeconds); }); });
+    fixedAccumulator_ -= kFixedStepTicks;
+    ++steps;
+  }
+  // A long stall is not caught up: the game slows down instead of spiralling.
+  if (fixedAccumulator_ >= kFixedStepTicks) fixedAccumulator_ %= kFixedStepTicks;
+}
+
+void Engine::Frame(int64_t frameTicks) {
+  const float seconds = static_cast<float>(static_cast<double>(frameTicks) / kTicksPerSecond);
+  StartPending();
+  FixedSteps(frameTicks);
+  ForEachActiveComponent([seconds](Component& c) { Guard(c, "Update", [&] { c.Update(seconds); }); });
+  if (drawHook_) drawHook_();
+  ForEachActiveComponent([seconds](Component& c) { Guard(c, "LateUpdate", [&] { c.LateUpdate(seconds); }); });
+  ApplyStructuralChanges();
+  ++frameCount_;
+}
+
+void Engine::ApplyStructuralChanges() {
+  auto destroyPending = [this] {
+    auto pending = std::move(pendingDestroy_);
+    pendingDestroy_.clear();
+    for (auto& ref : pending)
+      if (GameObject* object = ref.get()) RemoveObject(object);
+  };
+  destroyPending();
+  if (!pendingScene_.empty()) {
+    const std::string scene = std::move(pendingScene_);
+    pendingScene_.clear();
+    LoadSceneNow(scene);
+    destroyPending();
+  }
+}
+
+// ---- input ----
+
+bool Engine::Tap(GameObject& object, std::string* error) {
+  if (!object.activeInHierarchy()) {
+    if (error) *error = "object " + object.Path() + " is not active";
+    return false;
+  }
+  bool handled = false;
+  auto components = RefsOf(object.components_);
+  for (auto& ref : components) {
+    Component* c = ref.get();
+    auto* tappable = dynamic_cast<Tappable*>(c);
+    if (!tappable || !c->IsActiveAndEnabled()) continue;
+    handled = true;
+    Guard(*c, "OnTap", [&] { tappable->OnTap(); });
+  }
+  if (!object.tapHandler.empty()) {
+    const Handlers::TapHandler* handler = Handlers::FindTap(object.tapHandler);
+    GameObject* target = object.tapTarget.empty() ? &object : FindByPath(object.tapTarget);
+    if (handler && target) {
+      handled = true;
+      try {
+        (*handler)(*target);
+      } catch (const std::exception& e) {
+        Log::Error("tap handler " + object.tapHandler + " on " + object.Path() + ": " + e.what());
+      }
+    }
+  }
+  if (!handled && error) *error = "nothing reacts to a tap on " + object.Path();
+  return handled;
+}
+
+void Engine::DragBegin(GameObject& object) {
+  auto components = RefsOf(object.components_);
+  for (auto& ref : components)
+    if (auto* draggable = dynamic_cast<Draggable*>(ref.get()); draggable && ref->IsActiveAndEnabled())
+      Guard(*ref, "OnDragBegin", [&] { draggable->OnDragBegin(); });
+}
+
+void Engine::DragEnd(GameObject& object) {
+  auto components = RefsOf(object.components_);
+  for (auto& ref : components)
+    if (auto* draggable = dynamic_cast<Draggable*>(ref.get()); draggable && ref->IsActiveAndEnabled())
+      Guard(*ref, "OnDragEnd", [&] { draggable->OnDragEnd(); });
+}
+
+}  // namespace pelloran

@@ -1,0 +1,113 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+
+namespace pelloran {
+
+// The world: the loaded scene, the objects that survive scene loads, and the loop
+// that calls every component. One per process; Reset() brings it back to empty.
+class Engine {
+ public:
+  static constexpr int64_t kTicksPerSecond = 10'000'000;
+  static constexpr int64_t kFixedStepTicks = 200'000;  // 0.02 s
+  static constexpr float kFixedStepSeconds = 0.02f;
+  static constexpr int kMaxFixedStepsPerFrame = 5;
+
+  static Engine& Get();
+  // Destroys every object without callbacks and forgets all pending work.
+  static void Reset();
+
+  void SetContentDirectory(std::filesystem::path dir) { contentDir_ = std::move(dir); }
+  const std::filesystem::path& ContentDirectory() const { return contentDir_; }
+
+  // Scenes. LoadScene replaces the current scene at the end of the frame.
+  void LoadScene(const std::string& sceneName);
+  // Replaces the current scene now; false (and the old scene kept) when the file is bad.
+  bool LoadSceneNow(const std::string& sceneName, std::string* error = nullptr);
+  const std::string& CurrentScene() const { return currentScene_; }
+  int SubscribeSceneLoaded(std::function<void(const std::string& sceneName)> listener);
+  void UnsubscribeSceneLoaded(int id);
+
+  // Objects.
+  GameObject* CreateObject(const std::string& name, GameObject* parent = nullptr);
+  // A copy of content/prefabs/<name>.json under the parent (a scene root when null).
+  GameObject* Instantiate(const std::string& prefabName, GameObject* parent = nullptr);
+  void Destroy(GameObject* object);
+  void DontDestroyOnLoad(GameObject* object);
+  // Moves an object under another one; null makes it a root of the current scene.
+  void SetParent(GameObject* object, GameObject* newParent);
+
+  // An active object by name, or by a path of names from a root.
+  GameObject* Find(const std::string& nameOrPath) const;
+  // Any object, active or not, by a path of names from a root.
+  GameObject* FindByPath(const std::string& path) const;
+  // Active objects with the tag: persistent objects first, then the scene's, each in tree order.
+  std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
+  GameObject* FindWithTag(const std::string& tag) const;
+  template <class T>
+  T* FindObjectOfType() const {
+    T* found = nullptr;
+    VisitActive([&](GameObject& o) {
+      if (!found)
+        if (auto* c = o.GetComponent<T>(); c && c->enabled()) found = c;
+    });
+    return found;
+  }
+  // Roots in drawing order: persistent objects first, then the scene's.
+  std::vector<GameObject*> Roots() const;
+  bool IsPersistent(const GameObject* root) const;
+
+  // The loop: one iteration of frameTicks of the clock (docs/engine.md).
+  void Frame(int64_t frameTicks);
+  int64_t FrameCount() const { return frameCount_; }
+  // Runs between the update and the late update of each frame: drawing.
+  void SetDrawHook(std::function<void()> hook) { drawHook_ = std::move(hook); }
+
+  // Input, as a finger would give it.
+  bool Tap(GameObject& object, std::string* error = nullptr);
+  void DragBegin(GameObject& object);
+  void DragEnd(GameObject& object);
+
+  // Called by objects and components: activation, new components.
+  void OnBecameActive(GameObject& object);
+  void OnBecameInactive(GameObject& object);
+  void OnComponentAdded(GameObject& object, Component& component);
+  void SetComponentEnabled(Component& component, bool enabled);
+  bool IsLive(const GameObject& object) const;
+
+  // Runs a callback, logging instead of crashing when it throws.
+  static void Guard(const Component& component, const char* callback, const std::function<void()>& body);
+
+ private:
+  Engine() = default;
+  void ApplyStructuralChanges();
+  void RemoveObject(GameObject* object);
+  void StartPending();
+  void FixedSteps(int64_t frameTicks);
+  void ForEachActiveComponent(const std::function<void(Component&)>& call);
+  void VisitActive(const std::function<void(GameObject&)>& visit) const;
+  void AwakeAndEnable(GameObject& object);
+  void DisableTree(GameObject& object);
+  void DestroyCallbacks(GameObject& object);
+  std::vector<std::unique_ptr<GameObject>>& RootListOf(const GameObject* root);
+
+  std::filesystem::path contentDir_;
+  std::vector<std::unique_ptr<GameObject>> persistentRoots_;
+  std::vector<std::unique_ptr<GameObject>> sceneRoots_;
+  std::string currentScene_;
+  std::string pendingScene_;
+  std::vector<Ref<GameObject>> pendingDestroy_;
+  std::vector<std::pair<int, std::function<void(const std::string&)>>> sceneListeners_;
+  int nextListenerId_ = 1;
+  int64_t fixedAccumulator_ = 0;
+  int64_t frameCount_ = 0;
+  std::function<void()> drawHook_;
+};
+
+}  // namespace pelloran

@@ -1,0 +1,119 @@
+#include "platform/core/Fields.h"
+
+#include <typeinfo>
+
+#include "platform/core/GameObject.h"
+
+namespace pelloran {
+namespace {
+
+float Number(const Json& j) {
+  if (!j.is_number()) throw FieldError("expected a number, got " + j.dump());
+  return j.get<float>();
+}
+
+void NumberArray(const Json& j, float* out, size_t count, const char* what) {
+  if (!j.is_array() || j.size() != count) throw FieldError(std::string("expected ") + what + ", got " + j.dump());
+  for (size_t i = 0; i < count; ++i) out[i] = Number(j[i]);
+}
+
+}  // namespace
+
+std::string ObjectPath(const GameObject* object) { return object ? object->Path() : std::string(); }
+
+std::string ComponentPath(const Component* component) {
+  return component ? component->gameObject().Path() : std::string();
+}
+
+Component* FindComponentOfType(GameObject& object, const std::type_info& type) {
+  for (const auto& c : object.components())
+    if (typeid(*c) == type) return c.get();
+  return nullptr;
+}
+
+GameObject* ResolveReference(const DecodeContext& ctx, const std::string& path) {
+  return ctx.resolve ? ctx.resolve(ctx, path) : nullptr;
+}
+
+void Decode(const Json& j, int& v, const DecodeContext&) {
+  if (!j.is_number_integer()) throw FieldError("expected a whole number, got " + j.dump());
+  v = j.get<int>();
+}
+
+void Decode(const Json& j, float& v, const DecodeContext&) { v = Number(j); }
+
+void Decode(const Json& j, double& v, const DecodeContext&) {
+  if (!j.is_number()) throw FieldError("expected a number, got " + j.dump());
+  v = j.get<double>();
+}
+
+void Decode(const Json& j, bool& v, const DecodeContext&) {
+  if (!j.is_boolean()) throw FieldError("expected true or false, got " + j.dump());
+  v = j.get<bool>();
+}
+
+void Decode(const Json& j, std::string& v, const DecodeContext&) {
+  if (!j.is_string()) throw FieldError("expected a text, got " + j.dump());
+  v = j.get<std::string>();
+}
+
+void Decode(const Json& j, SpriteRef& v, const DecodeContext&) {
+  if (j.is_null()) {
+    v = {};
+    return;
+  }
+  if (!j.is_string()) throw FieldError("expected a sprite path, got " + j.dump());
+  v.path = j.get<std::string>();
+}
+
+void Decode(const Json& j, Vec2& v, const DecodeContext&) {
+  float xy[2];
+  NumberArray(j, xy, 2, "[x, y]");
+  v = {xy[0], xy[1]};
+}
+
+void Decode(const Json& j, Vec3& v, const DecodeContext&) {
+  float xyz[3];
+  NumberArray(j, xyz, 3, "[x, y, z]");
+  v = {xyz[0], xyz[1], xyz[2]};
+}
+
+void Decode(const Json& j, Color& v, const DecodeContext&) {
+  if (j.is_string()) {
+    const std::string hex = j.get<std::string>();
+    if ((hex.size() != 7 && hex.size() != 9) || hex[0] != '#') throw FieldError("expected #rrggbb or #rrggbbaa, got " + hex);
+    auto channel = [&](size_t at) { return static_cast<float>(std::stoi(hex.substr(at, 2), nullptr, 16)) / 255.0f; };
+    try {
+      v = {channel(1), channel(3), channel(5), hex.size() == 9 ? channel(7) : 1.0f};
+    } catch (const std::exception&) {
+      throw FieldError("expected hexadecimal colour digits, got " + hex);
+    }
+    return;
+  }
+  float rgba[4];
+  NumberArray(j, rgba, 4, "[r, g, b, a]");
+  v = {rgba[0], rgba[1], rgba[2], rgba[3]};
+}
+
+void DecodeEnum(const Json& j, int& v, std::span<const char* const> names) {
+  if (!j.is_string()) throw FieldError("expected a member name, got " + j.dump());
+  const std::string name = j.get<std::string>();
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (name == names[i]) {
+      v = static_cast<int>(i);
+      return;
+    }
+  }
+  throw FieldError("\"" + name + "\" is not a member of the enumeration");
+}
+
+GameObject* DecodeObjectReference(const Json& j, const DecodeContext& ctx) {
+  if (j.is_null()) return nullptr;
+  if (!j.is_string()) throw FieldError("expected an object path, got " + j.dump());
+  const std::string path = j.get<std::string>();
+  GameObject* object = ResolveReference(ctx, path);
+  if (!object) throw FieldError("no object at \"" + path + "\"");
+  return object;
+}
+
+}  // namespace pelloran

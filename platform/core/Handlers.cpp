@@ -1,0 +1,47 @@
+#include "platform/core/Handlers.h"
+
+#include <map>
+
+#include "platform/core/Log.h"
+
+namespace pelloran {
+namespace {
+std::map<std::string, Handlers::TapHandler>& TapHandlers() {
+  static std::map<std::string, Handlers::TapHandler> handlers;
+  return handlers;
+}
+std::map<std::string, Handlers::ValueHandler>& ValueHandlers() {
+  static std::map<std::string, Handlers::ValueHandler> handlers;
+  return handlers;
+}
+}  // namespace
+
+bool Handlers::RegisterTap(const std::string& name, TapHandler handler) {
+  return TapHandlers().emplace(name, std::move(handler)).second;
+}
+
+bool Handlers::RegisterValue(const std::string& name, ValueHandler handler) {
+  return ValueHandlers().emplace(name, std::move(handler)).second;
+}
+
+const Handlers::TapHandler* Handlers::FindTap(const std::string& name) {
+  auto it = TapHandlers().find(name);
+  return it == TapHandlers().end() ? nullptr : &it->second;
+}
+
+const Handlers::ValueHandler* Handlers::FindValue(const std::string& name) {
+  auto it = ValueHandlers().find(name);
+  return it == ValueHandlers().end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> Handlers::TapNames() {
+  std::vector<std::string> names;
+  for (const auto& [name, handler] : TapHandlers()) names.push_back(name);
+  return names;
+}
+
+void ReportMissingHandlerTarget(const std::string& handler, const GameObject& target) {
+  Log::Error("tap handler " + handler + " found no component for it on " + target.Path() + " or above");
+}
+
+}  // namespace pelloran

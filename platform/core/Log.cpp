@@ -1,0 +1,64 @@
+#include "platform/core/Log.h"
+
+#include <cstdio>
+#include <mutex>
+
+namespace pelloran {
+namespace {
+
+// The store's checkpoint thread may log too, so the buffer is guarded.
+std::mutex& LogMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+std::vector<std::string>& Buffer() {
+  static std::vector<std::string> lines;
+  return lines;
+}
+
+bool& Echo() {
+  static bool echo = true;
+  return echo;
+}
+
+const char* Prefix(Log::Level level) {
+  switch (level) {
+    case Log::Level::Warning: return "warning: ";
+    case Log::Level::Error: return "error: ";
+    case Log::Level::Info: break;
+  }
+  return "";
+}
+
+// The buffer is bounded so that a run nobody drains cannot grow without end.
+constexpr size_t kMaxBufferedLines = 10000;
+
+}  // namespace
+
+void Log::Info(const std::string& message) { Write(Level::Info, message); }
+void Log::Warning(const std::string& message) { Write(Level::Warning, message); }
+void Log::Error(const std::string& message) { Write(Level::Error, message); }
+
+void Log::Write(Level level, const std::string& message) {
+  std::string line = Prefix(level) + message;
+  std::lock_guard lock(LogMutex());
+  if (Echo()) std::fprintf(stderr, "%s\n", line.c_str());
+  auto& lines = Buffer();
+  if (lines.size() >= kMaxBufferedLines) lines.erase(lines.begin());
+  lines.push_back(std::move(line));
+}
+
+std::vector<std::string> Log::TakeLines() {
+  std::lock_guard lock(LogMutex());
+  std::vector<std::string> taken;
+  taken.swap(Buffer());
+  return taken;
+}
+
+void Log::SetEcho(bool echo) {
+  std::lock_guard lock(LogMutex());
+  Echo() = echo;
+}
+
+}  // namespace pelloran

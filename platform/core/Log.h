@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace pelloran {
+
+// The engine's debug log. Every line goes to standard error at once and is kept
+// until the automation driver collects it, so tests can read what the game said.
+class Log {
+ public:
+  enum class Level { Info, Warning, Error };
+
+  static void Info(const std::string& message);
+  static void Warning(const std::string& message);
+  static void Error(const std::string& message);
+  static void Write(Level level, const std::string& message);
+
+  // Lines written since the last call, oldest first; the buffer is emptied.
+  static std::vector<std::string> TakeLines();
+
+  // Standard error echo can be silenced (unit tests that provoke errors on purpose).
+  static void SetEcho(bool echo);
+};
+
+}  // namespace pelloran

@@ -1,0 +1,17 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/time/DateTime.h"
+
+namespace pelloran {
+
+// The process time zone (TZ respected) seen as offsets from UTC, in seconds.
+int64_t LocalOffsetAtUtc(int64_t unixSeconds);
+// The offset in force at a local wall-clock moment. A moment that occurs twice (clocks set back)
+// and one that never occurs (clocks set forward) both take the smaller, standard-time offset.
+int64_t LocalOffsetAt(DateTime local);
+
+// The local moment that a UTC date-time shows.
+DateTime LocalFromUtc(DateTime utc);
+
+}  // namespace pelloran

@@ -1,0 +1,104 @@
+#include "platform/ui/Animator.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/SpriteRenderer.h"
+
+namespace pelloran {
+
+void Animator::VisitFields(FieldVisitor& v) {
+  v.Field("controller", controller);
+  if (v.Reading() && !controller.empty()) {
+    std::string error;
+    if (!AnimationController::Load(controller, &error)) throw FieldError("field \"controller\": " + error);
+  }
+  v.Observe("state", state_);
+  v.Observe("triggersFired", fired_);
+  v.Observe("parameters", bools_);
+  v.Observe("enabled", enabled());
+}
+
+void Animator::Awake() {
+  if (controller.empty()) return;
+  std::string error;
+  controller_ = AnimationController::Load(controller, &error);
+  if (!controller_) {
+    Log::Error(error);
+    return;
+  }
+  for (const auto& name : controller_->bools) bools_.emplace(name, false);
+  Enter(controller_->defaultState);
+}
+
+bool Animator::Knows(const std::vector<std::string>& names, const std::string& name) const {
+  return !controller_ || std::find(names.begin(), names.end(), name) != names.end();
+}
+
+void Animator::SetTrigger(const std::string& name) {
+  fired_.push_back(name);
+  if (!Knows(controller_ ? controller_->triggers : std::vector<std::string>{}, name))
+    Log::Warning("animator on " + gameObject().Path() + " has no trigger \"" + name + "\"");
+  pendingTriggers_.insert(name);
+  TakeTransition();
+}
+
+void Animator::ResetTrigger(const std::string& name) { pendingTriggers_.erase(name); }
+
+void Animator::SetBool(const std::string& name, bool value) {
+  bools_[name] = value;
+  TakeTransition();
+}
+
+bool Animator::GetBool(const std::string& name) const {
+  auto it = bools_.find(name);
+  return it != bools_.end() && it->second;
+}
+
+void Animator::Enter(const std::string& state) {
+  state_ = state;
+  stateTime_ = 0;
+  ShowFrame();
+}
+
+// The first transition whose condition holds, from the current state or from any.
+void Animator::TakeTransition() {
+  if (!controller_) return;
+  for (const auto& t : controller_->transitions) {
+    if (t.from != "Any" && t.from != state_) continue;
+    if (!t.trigger.empty() && pendingTriggers_.erase(t.trigger)) {
+      Enter(t.to);
+      return;
+    }
+    if (!t.boolName.empty() && GetBool(t.boolName) == t.boolValue && t.to != state_) {
+      Enter(t.to);
+      return;
+    }
+  }
+}
+
+void Animator::Update(float frameSeconds) {
+  if (!controller_) return;
+  stateTime_ += frameSeconds;
+  const AnimationState& state = controller_->states.at(state_);
+  const float length = static_cast<float>(state.frames.size()) / state.fps;
+  if (!state.loop && !state.next.empty() && stateTime_ >= length) Enter(state.next);
+  ShowFrame();
+}
+
+void Animator::ShowFrame() {
+  if (!controller_) return;
+  const AnimationState& state = controller_->states.at(state_);
+  if (state.frames.empty()) return;
+  auto index = static_cast<size_t>(stateTime_ * state.fps);
+  index = state.loop ? index % state.frames.size() : std::min(index, state.frames.size() - 1);
+  const SpriteRef frame{state.frames[index]};
+  if (auto* renderer = gameObject().GetComponent<SpriteRenderer>()) renderer->sprite = frame;
+  else if (auto* image = gameObject().GetComponent<Image>()) image->sprite = frame;
+}
+
+PELLORAN_REGISTER_COMPONENT(Animator)
+
+}  // namespace pelloran

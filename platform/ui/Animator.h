@@ -1,0 +1,45 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <set>
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/ui/AnimationController.h"
+
+namespace pelloran {
+
+// Plays an animation controller on the sprite renderer (or image) of its object:
+// triggers and boolean parameters move it between states; frames advance with the
+// frame time, so headless runs play it on the virtual clock.
+class Animator : public Component {
+  PELLORAN_COMPONENT(Animator)
+ public:
+  std::string controller;
+
+  void SetTrigger(const std::string& name);
+  void ResetTrigger(const std::string& name);
+  void SetBool(const std::string& name, bool value);
+  bool GetBool(const std::string& name) const;
+  const std::string& currentState() const { return state_; }
+  // Every trigger fired on this animator, oldest first (for tests and the driver).
+  const std::vector<std::string>& triggersFired() const { return fired_; }
+
+  void VisitFields(FieldVisitor& v) override;
+  void Awake() override;
+  void Update(float frameSeconds) override;
+
+ private:
+  void Enter(const std::string& state);
+  void TakeTransition();
+  void ShowFrame();
+  bool Knows(const std::vector<std::string>& names, const std::string& name) const;
+
+  std::shared_ptr<const AnimationController> controller_;
+  std::string state_;
+  float stateTime_ = 0;
+  std::set<std::string> pendingTriggers_;
+  std::map<std::string, bool> bools_;
+  std::vector<std::string> fired_;
+};
+
+}  // namespace pelloran

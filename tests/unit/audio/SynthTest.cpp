@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+#include "platform/audio/Synth.h"
+
+namespace pelloran::synth {
+namespace {
+
+struct SoundCase {
+  const char* name;
+  double seconds;
+};
+
+int Peak(const std::vector<int16_t>& s, std::size_t from, std::size_t to) {
+  int peak = 0;
+  for (std::size_t i = from; i < to; ++i) peak = std::max(peak, std::abs(static_cast<int>(s[i])));
+  return peak;
+}
+
+class SynthSound : public ::testing::TestWithParam<SoundCase> {};
+
+TEST_P(SynthSound, HasItsLengthAndIsLoudWithoutClipping) {
+  const std::vector<int16_t> s = Render(GetParam().name);
+  ASSERT_EQ(s.size(), static_cast<std::size_t>(std::lround(GetParam().seconds * kSampleRate)));
+  const int peak = Peak(s, 0, s.size());
+  EXPECT_GT(peak, 20000);
+  EXPECT_LT(peak, 32000);
+}
+
+TEST_P(SynthSound, StartsAndEndsAtSilence) {
+  const std::vector<int16_t> s = Render(GetParam().name);
+  ASSERT_FALSE(s.empty());
+  EXPECT_LT(std::abs(s.front()), 100);
+  EXPECT_LT(std::abs(s.back()), 100);
+}
+
+TEST_P(SynthSound, RendersTheSameSamplesEveryTime) {
+  EXPECT_EQ(Render(GetParam().name), Render(GetParam().name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Synth, SynthSound,
+                         ::testing::Values(SoundCase{"box_open", 0.35}, SoundCase{"lucky_box", 1.2},
+                                           SoundCase{"settings_sample", 0.6}, SoundCase{"music_loop", 16.0}),
+                         [](const auto& sound) { return std::string(sound.param.name); });
+
+TEST(SynthMusic, LoopSeamIsNoLargerThanAnOrdinaryStep) {
+  const std::vector<int16_t> s = Render("music_loop");
+  ASSERT_FALSE(s.empty());
+  const int seam = std::abs(s.front() - s.back());
+  EXPECT_LT(seam, 50);
+  EXPECT_LT(std::abs(s[1] - s[0]), 50);
+}
+
+TEST(SynthMusic, EverySecondOfTheLoopIsAudible) {
+  const std::vector<int16_t> s = Render("music_loop");
+  for (std::size_t second = 0; second < 16; ++second) {
+    EXPECT_GT(Peak(s, second * kSampleRate, (second + 1) * kSampleRate), 3000) << "second " << second;
+  }
+}
+
+TEST(SynthEffects, BoxOpenFadesOutAfterItsPop) {
+  const std::vector<int16_t> s = Render("box_open");
+  ASSERT_FALSE(s.empty());
+  EXPECT_GT(Peak(s, 0, s.size() / 4), 4 * Peak(s, 3 * s.size() / 4, s.size()));
+}
+
+TEST(SynthNames, ListsEveryKnownSoundAndRefusesOthers) {
+  const std::vector<std::string> expected{"box_open", "lucky_box", "settings_sample", "music_loop"};
+  EXPECT_EQ(Names(), expected);
+  for (const std::string& name : expected) EXPECT_TRUE(IsKnown(name)) << name;
+  for (const std::string name : {"", "Box_Open", "music", "box_open "}) {
+    EXPECT_FALSE(IsKnown(name)) << '"' << name << '"';
+    EXPECT_TRUE(Render(name).empty()) << '"' << name << '"';
+  }
+}
+
+class SynthWav : public ::testing::Test {
+ protected:
+  std::filesystem::path path_ = std::filesystem::temp_directory_path() /
+                                ("pelloran_synth_" + std::to_string(::getpid()) + ".wav");
+  void TearDown() override { std::filesystem::remove(path_); }
+
+  std::vector<unsigned char> ReadBack() const {
+    std::ifstream in(path_, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+};
+
+uint32_t Field(const std::vector<unsigned char>& b, std::size_t at, int bytes) {
+  uint32_t value = 0;
+  for (int i = bytes - 1; i >= 0; --i) value = (value << 8) | b[at + static_cast<std::size_t>(i)];
+  return value;
+}
+
+std::string Tag(const std::vector<unsigned char>& b, std::size_t at) {
+  return std::string(b.begin() + static_cast<long>(at), b.begin() + static_cast<long>(at) + 4);
+}
+
+TEST_F(SynthWav, WritesAMonoPcmHeaderAndLittleEndianSamples) {
+  const std::vector<int16_t> samples{0, 1000, -1000, 32767, -32768};
+  ASSERT_TRUE(WriteWav(path_, samples, 22050));
+  const std::vector<unsigned char> b = ReadBack();
+  ASSERT_EQ(b.size(), 44u + 10u);
+  EXPECT_EQ(Tag(b, 0), "RIFF");
+  EXPECT_EQ(Field(b, 4, 4), 36u + 10u);
+  EXPECT_EQ(Tag(b, 8), "WAVE");
+  EXPECT_EQ(Tag(b, 12), "fmt ");
+  EXPECT_EQ(Field(b, 16, 4), 16u);
+  EXPECT_EQ(Field(b, 20, 2), 1u);
+  EXPECT_EQ(Field(b, 22, 2), 1u);
+  EXPECT_EQ(Field(b, 24, 4), 22050u);
+  EXPECT_EQ(Field(b, 28, 4), 44100u);
+  EXPECT_EQ(Field(b, 32, 2), 2u);
+  EXPECT_EQ(Field(b, 34, 2), 16u);
+  EXPECT_EQ(Tag(b, 36), "data");
+  EXPECT_EQ(Field(b, 40, 4), 10u);
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    EXPECT_EQ(static_cast<int16_t>(Field(b, 44 + 2 * i, 2)), samples[i]) << "sample " << i;
+  }
+}
+
+TEST_F(SynthWav, DefaultRateIsTheSynthesisersRate) {
+  ASSERT_TRUE(WriteWav(path_, Render("settings_sample")));
+  const std::vector<unsigned char> b = ReadBack();
+  ASSERT_GE(b.size(), 44u);
+  EXPECT_EQ(Field(b, 24, 4), 44100u);
+  EXPECT_EQ(Field(b, 28, 4), 88200u);
+  EXPECT_EQ(Field(b, 40, 4), 2u * Render("settings_sample").size());
+}
+
+TEST_F(SynthWav, RefusesAPathItCannotCreate) {
+  EXPECT_FALSE(WriteWav(path_ / "no_such_dir" / "x.wav", {1, 2, 3}));
+}
+
+}  // namespace
+}  // namespace pelloran::synth

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneLoader.h"
+#include "support/EngineFixture.h"
+#include "unit/core/TestComponents.h"
+
+namespace pelloran::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST_F(EngineFixture, SceneFileSetsEveryFieldKindAndMergesPrefabs) {
+  UseTestContent();
+  LoadScene("Fields");
+  GameObject* thing = Engine::Get().FindByPath("Root/Thing");
+  ASSERT_NE(thing, nullptr);
+  auto* holder = thing->GetComponent<Holder>();
+  ASSERT_NE(holder, nullptr);
+  EXPECT_EQ(holder->number, 7);
+  EXPECT_FLOAT_EQ(holder->fraction, 0.25f);
+  EXPECT_TRUE(holder->flag);
+  EXPECT_EQ(holder->words, "hi");
+  EXPECT_EQ(holder->sprite.path, "Sprites/Board/box_closed");
+  EXPECT_FLOAT_EQ(holder->tint.g, 128.0f / 255.0f);
+  EXPECT_FLOAT_EQ(holder->tint.a, 128.0f / 255.0f);
+  EXPECT_EQ(holder->angles, (Vec3{0, 0, 30}));
+  EXPECT_EQ(holder->mood, Mood::Angry);
+  EXPECT_EQ(holder->other.get(), Engine::Get().FindByPath("Root/Label"));
+  ASSERT_TRUE(holder->label);
+  EXPECT_EQ(holder->label->text, "hello");
+  EXPECT_EQ(holder->numbers, (std::vector<int>{1, 2, 3}));
+  // From the prefab: its size, its image, its child; the scene's position on top.
+  EXPECT_EQ(thing->rect.sizeDelta, (Vec2{180, 180}));
+  EXPECT_EQ(thing->rect.anchoredPosition, (Vec2{5, 6}));
+  EXPECT_NE(thing->GetComponent<Image>(), nullptr);
+  EXPECT_NE(thing->FindChild("Lid"), nullptr);
+}
+
+class BadSceneTest : public EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    dir_ = fs::temp_directory_path() / ("pelloran-scenes-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_ / "scenes");
+    fs::create_directories(dir_ / "prefabs");
+    Engine::Get().SetContentDirectory(dir_);
+    Log::SetEcho(false);
+  }
+  void TearDown() override {
+    Log::SetEcho(true);
+    fs::remove_all(dir_);
+    EngineFixture::TearDown();
+  }
+  void Write(const std::string& name, const std::string& text) { std::ofstream(dir_ / "scenes" / (name + ".json")) << text; }
+  fs::path dir_;
+};
+
+struct BadCase {
+  const char* scene;
+  std::vector<const char*> mentions;
+};
+
+TEST_F(BadSceneTest, EachFaultGivesOneErrorNamingFileObjectAndFieldAndKeepsTheScene) {
+  const std::vector<BadCase> cases = {
+      {R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})", {"Bad.json", "\"A\"", "Nope"}},
+      {R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Holder", "numbr": 1}]}]}]})",
+       {"Bad.json", "\"A/B\"", "Holder", "numbr"}},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Holder", "number": "seven"}]}]})",
+       {"\"A\"", "Holder", "number"}},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Holder", "number": 1.5}]}]})", {"\"A\"", "number"}},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Holder", "other": "A/Missing"}]}]})",
+       {"\"A\"", "other", "A/Missing"}},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Holder", "label": "A"}]}]})", {"\"A\"", "label"}},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Holder", "mood": "Sleepy"}]}]})", {"mood", "Sleepy"}},
+      {R"({"objects": [{"name": "A", "tap": "Nobody.Click"}]})", {"\"A\"", "tap", "Nobody.Click"}},
+      {R"({"objects": [{"name": "A", "rect": {"size": [1]}}]})", {"\"A\"", "size"}},
+      {R"({"objects": [{"name": "A", "colour": 1}]})", {"\"A\"", "colour"}},
+      {R"({"objects": [{"name": "A", "prefab": "Absent"}]})", {"\"A\"", "Absent"}},
+      {R"({"objects": [{"name": "A" })", {"Bad.json", "not valid JSON"}},
+      {R"({"things": []})", {"Bad.json", "objects"}},
+  };
+  UseTestContent();
+  LoadScene("Other");
+  Engine::Get().SetContentDirectory(dir_);
+  for (const auto& c : cases) {
+    Write("Bad", c.scene);
+    std::string error;
+    EXPECT_FALSE(Engine::Get().LoadSceneNow("Bad", &error)) << c.scene;
+    for (const char* mention : c.mentions) EXPECT_NE(error.find(mention), std::string::npos) << error;
+    EXPECT_EQ(Engine::Get().CurrentScene(), "Other");
+    EXPECT_NE(Engine::Get().Find("Keeper"), nullptr);
+  }
+}
+
+}  // namespace
+}  // namespace pelloran::testing
