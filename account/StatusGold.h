@@ -60,7 +60,8 @@ class StatusGold : public Component, public Tappable {
 
     void Visit(FieldVisitor& v);
   };
-  static inline Statics statics;
+  // Defined after the class: a nested struct's initialisers are usable only there.
+  static Statics statics;
 
   // The gold-added popup: an image, child 0 the amount label, child 1 the plus image.
   Ref<GameObject> popupGoldAdded;
@@ -121,6 +122,8 @@ class StatusGold : public Component, public Tappable {
 
 // A level-scaled amount: the multiplier times the constant in double, truncated toward zero.
 int LevelScaled(double constant);
+
+inline StatusGold::Statics StatusGold::statics{};
 
 }  // namespace pelloran
 

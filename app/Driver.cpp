@@ -115,17 +115,21 @@ Json Driver::Handle(const Json& request) {
 }
 
 void Driver::Advance(double seconds) {
-  auto remaining = static_cast<int64_t>(std::llround(seconds * DateTime::kTicksPerSecond));
-  while (remaining > 0) {
-    // Frame k ends at k / 60 s after the first frame, so frames never drift.
-    const int64_t frameEnd = (frameIndex_ + 1) * DateTime::kTicksPerSecond / 60;
+  // Frames end at k / 60 s of driven time; the clock lands exactly on the requested moment,
+  // and a frame whose end lies beyond it runs in a later advance.
+  requestedSeconds_ += seconds;
+  const auto target = static_cast<int64_t>(std::llround(requestedSeconds_ * DateTime::kTicksPerSecond));
+  while (true) {
     const int64_t frameStart = frameIndex_ * DateTime::kTicksPerSecond / 60;
-    const int64_t step = std::min(remaining, frameEnd - frameStart);
-    clock_.Advance(step);
-    Engine::Get().Frame(step);
-    remaining -= step;
-    if (step == frameEnd - frameStart) ++frameIndex_;
+    const int64_t frameEnd = (frameIndex_ + 1) * DateTime::kTicksPerSecond / 60;
+    if (frameEnd > target) break;
+    clock_.Advance(frameEnd - drivenTicks_);
+    drivenTicks_ = frameEnd;
+    Engine::Get().Frame(frameEnd - frameStart);
+    ++frameIndex_;
   }
+  clock_.Advance(target - drivenTicks_);
+  drivenTicks_ = target;
 }
 
 Json Driver::Dispatch(const std::string& cmd, const Json& request) {

@@ -22,7 +22,7 @@ class Driver {
   Json Handle(const Json& request);
   bool quitRequested() const { return quit_; }
 
-  // Runs the loop for this much virtual time in frames of 1/60 s.
+  // Runs the loop for this much virtual time: the frames of 1/60 s that end within it.
   void Advance(double seconds);
 
  private:
@@ -39,6 +39,8 @@ class Driver {
   VirtualClock& clock_;
   Screenshot screenshot_;
   int64_t frameIndex_ = 0;
+  int64_t drivenTicks_ = 0;
+  double requestedSeconds_ = 0;
   bool quit_ = false;
 };
 

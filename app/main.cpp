@@ -1,3 +1,4 @@
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -37,6 +38,8 @@ int RunHeadless(Session& session) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Coin amounts are grouped with the player's own thousands separator.
+  std::setlocale(LC_NUMERIC, "");
   std::string error;
   auto options = ParseOptions({argv + 1, argv + argc}, error);
   if (!options) {

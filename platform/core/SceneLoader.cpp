@@ -39,7 +39,7 @@ class Builder {
   SceneLoader::Result Build(const std::vector<Json>& objects) {
     SceneLoader::Result result;
     try {
-      for (const auto& json : objects) result.roots.push_back(Create(Expand(json, 0, ""), ""));
+      for (const auto& json : objects) result.roots.push_back(Create(Expand(json, 0, Where("", json)), ""));
       roots_ = &result.roots;
       for (auto& pending : pending_) ApplyFields(pending);
       for (auto& pending : taps_) CheckTap(pending.first, pending.second);
@@ -56,6 +56,14 @@ class Builder {
     Json fields;
     std::string where;
   };
+
+  // The path of an object for messages, before it is built.
+  static std::string Where(const std::string& parentPath, const Json& json) {
+    const std::string name = json.is_object() && json.contains("name") && json["name"].is_string()
+                                 ? json["name"].get<std::string>()
+                                 : "?";
+    return parentPath.empty() ? name : parentPath + "/" + name;
+  }
 
   // Starts from the prefab (if any) and lays the object's own keys over it.
   Json Expand(const Json& json, int depth, const std::string& where) {
@@ -121,7 +129,7 @@ class Builder {
     if (json.contains("components")) AddComponents(json["components"], *object, where);
     if (json.contains("children")) {
       if (!json["children"].is_array()) throw LoadError{where, "field \"children\": expected a list"};
-      for (const auto& child : json["children"]) object->AddChild(Create(Expand(child, 0, where), where));
+      for (const auto& child : json["children"]) object->AddChild(Create(Expand(child, 0, Where(where, child)), where));
     }
     return object;
   }

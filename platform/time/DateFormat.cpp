@@ -41,14 +41,22 @@ std::string FractionField(DateTime t, size_t count) {
 std::string Field(DateTime t, char letter, size_t count) {
   const int hour12 = t.Hour() % 12 == 0 ? 12 : t.Hour() % 12;
   switch (letter) {
-    case 'd': return Short(t.Day(), letter, count);
-    case 'M': return Short(t.Month(), letter, count);
-    case 'y': return YearField(t.Year(), count);
-    case 'H': return Short(t.Hour(), letter, count);
-    case 'h': return Short(hour12, letter, count);
-    case 'm': return Short(t.Minute(), letter, count);
-    case 's': return Short(t.Second(), letter, count);
-    case 'f': return FractionField(t, count);
+    case 'd':
+      return Short(t.Day(), letter, count);
+    case 'M':
+      return Short(t.Month(), letter, count);
+    case 'y':
+      return YearField(t.Year(), count);
+    case 'H':
+      return Short(t.Hour(), letter, count);
+    case 'h':
+      return Short(hour12, letter, count);
+    case 'm':
+      return Short(t.Minute(), letter, count);
+    case 's':
+      return Short(t.Second(), letter, count);
+    case 'f':
+      return FractionField(t, count);
     default:  // 't', the only letter left
       if (count > 2) Unsupported(letter, count);
       return std::string(t.Hour() < 12 ? "AM" : "PM").substr(0, count);

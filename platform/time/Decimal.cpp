@@ -59,9 +59,7 @@ Decimal Build(const Rounded& r, bool negative) {
   return Decimal::FromParts(static_cast<uint64_t>(mantissa), static_cast<uint32_t>(mantissa >> 64), negative, r.scale);
 }
 
-WideUnsigned Scaled(uint128 mantissa, int places) {
-  return WideUnsigned(mantissa) * WideUnsigned::PowerOfTen(places);
-}
+WideUnsigned Scaled(uint128 mantissa, int places) { return WideUnsigned(mantissa) * WideUnsigned::PowerOfTen(places); }
 
 }  // namespace
 
@@ -110,7 +108,8 @@ Decimal Decimal::operator/(const Decimal& other) const {
 }
 
 long long Decimal::TruncateToInt64() const {
-  const uint128 whole = WideUnsigned::Divide(WideUnsigned(mantissa_), WideUnsigned::PowerOfTen(scale_)).quotient.Low128();
+  const uint128 whole =
+      WideUnsigned::Divide(WideUnsigned(mantissa_), WideUnsigned::PowerOfTen(scale_)).quotient.Low128();
   const uint128 limit = uint128{1} << 63;  // |LLONG_MIN|
   if (negative_ ? whole > limit : whole >= limit) throw std::overflow_error("decimal outside the range of long long");
   const auto magnitude = static_cast<unsigned long long>(whole);

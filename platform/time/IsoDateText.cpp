@@ -61,8 +61,8 @@ bool ReadDateAndTime(Reader& r, Fields& f) {
 }
 
 bool IsValid(const Fields& f) {
-  return f.year >= 1 && f.month >= 1 && f.month <= 12 && f.day >= 1 && f.day <= DateTime::DaysInMonth(f.year, f.month) &&
-         f.hour < 24 && f.minute < 60 && f.second < 60;
+  return f.year >= 1 && f.month >= 1 && f.month <= 12 && f.day >= 1 &&
+         f.day <= DateTime::DaysInMonth(f.year, f.month) && f.hour < 24 && f.minute < 60 && f.second < 60;
 }
 
 // The offset after the time, in seconds: nullopt when the text names none.

@@ -35,6 +35,8 @@ int64_t LocalOffsetAt(DateTime local) {
   return std::min(before, after);
 }
 
-DateTime LocalFromUtc(DateTime utc) { return utc.AddTicks(LocalOffsetAtUtc(UnixSeconds(utc)) * DateTime::kTicksPerSecond); }
+DateTime LocalFromUtc(DateTime utc) {
+  return utc.AddTicks(LocalOffsetAtUtc(UnixSeconds(utc)) * DateTime::kTicksPerSecond);
+}
 
 }  // namespace pelloran

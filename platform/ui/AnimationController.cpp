@@ -1,5 +1,7 @@
 #include "platform/ui/AnimationController.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -23,6 +25,44 @@ std::string TextOf(const Json& j, const char* key, const std::string& where, boo
   return j[key].get<std::string>();
 }
 
+// "scale": [[t, s] or [t, sx, sy], ...], "alpha": [[t, a], ...], "offset": [[t, dx, dy], ...].
+TweenTrack::Key ParseKey(const Json& key, TweenTrack::Property property, const std::string& where) {
+  const size_t values = property == TweenTrack::Property::Alpha ? 1 : 2;
+  const bool uniform = property == TweenTrack::Property::Scale && key.is_array() && key.size() == 2;
+  if (!key.is_array() || (key.size() != values + 1 && !uniform) ||
+      !std::all_of(key.begin(), key.end(), [](const Json& n) { return n.is_number(); }))
+    throw ControllerError{where + ": expected keys of [time, value" + (values == 2 ? ", value]" : "]")};
+  TweenTrack::Key k;
+  k.time = key[0].get<float>();
+  k.value.x = key[1].get<float>();
+  k.value.y = uniform || values == 1 ? k.value.x : key[2].get<float>();
+  return k;
+}
+
+TweenTrack ParseTrack(const std::string& name, const Json& keys, const std::string& where) {
+  static const std::map<std::string, TweenTrack::Property> properties{
+      {"scale", TweenTrack::Property::Scale}, {"alpha", TweenTrack::Property::Alpha}, {"offset", TweenTrack::Property::Offset}};
+  const std::string at = where + ": field \"tweens\": \"" + name + "\"";
+  auto property = properties.find(name);
+  if (property == properties.end()) throw ControllerError{at + ": expected scale, alpha or offset"};
+  if (!keys.is_array() || keys.empty()) throw ControllerError{at + ": expected a list of keys"};
+  TweenTrack track;
+  track.property = property->second;
+  for (const auto& key : keys) {
+    track.keys.push_back(ParseKey(key, track.property, at));
+    if (track.keys.size() > 1 && track.keys.back().time < track.keys[track.keys.size() - 2].time)
+      throw ControllerError{at + ": key times must not go backwards"};
+  }
+  return track;
+}
+
+std::vector<TweenTrack> ParseTweens(const Json& j, const std::string& where) {
+  if (!j.is_object()) throw ControllerError{where + ": field \"tweens\": expected an object of tracks"};
+  std::vector<TweenTrack> tracks;
+  for (const auto& [name, keys] : j.items()) tracks.push_back(ParseTrack(name, keys, where));
+  return tracks;
+}
+
 AnimationState ParseState(const std::string& name, const Json& j) {
   const std::string where = "state \"" + name + "\"";
   AnimationState state;
@@ -41,6 +81,7 @@ AnimationState ParseState(const std::string& name, const Json& j) {
     state.loop = j["loop"].get<bool>();
   }
   state.next = TextOf(j, "next", where, false);
+  if (j.contains("tweens")) state.tweens = ParseTweens(j["tweens"], where);
   return state;
 }
 
@@ -92,6 +133,39 @@ AnimationController Parse(const Json& j) {
 }
 
 }  // namespace
+
+Vec2 TweenTrack::ValueAt(float time) const {
+  if (keys.empty()) return {};
+  if (time <= keys.front().time) return keys.front().value;
+  for (size_t i = 1; i < keys.size(); ++i) {
+    const Key &a = keys[i - 1], &b = keys[i];
+    if (time >= b.time) continue;
+    const float t = (time - a.time) / (b.time - a.time);
+    return {a.value.x + (b.value.x - a.value.x) * t, a.value.y + (b.value.y - a.value.y) * t};
+  }
+  return keys.back().value;
+}
+
+float AnimationState::Length() const {
+  float length = static_cast<float>(frames.size()) / fps;
+  for (const auto& track : tweens) length = std::max(length, track.duration());
+  return length;
+}
+
+TweenPose AnimationState::PoseAt(float stateTime) const {
+  TweenPose pose;
+  const float length = Length();
+  const float time = loop && length > 0 ? std::fmod(stateTime, length) : stateTime;
+  for (const auto& track : tweens) {
+    const Vec2 value = track.ValueAt(time);
+    switch (track.property) {
+      case TweenTrack::Property::Scale: pose.scale = value; break;
+      case TweenTrack::Property::Alpha: pose.alpha = value.x; break;
+      case TweenTrack::Property::Offset: pose.offset = value; break;
+    }
+  }
+  return pose;
+}
 
 std::shared_ptr<const AnimationController> AnimationController::Load(const std::string& name, std::string* error) {
   static std::map<std::string, std::shared_ptr<const AnimationController>> cache;

@@ -83,9 +83,13 @@ void Animator::Update(float frameSeconds) {
   if (!controller_) return;
   stateTime_ += frameSeconds;
   const AnimationState& state = controller_->states.at(state_);
-  const float length = static_cast<float>(state.frames.size()) / state.fps;
-  if (!state.loop && !state.next.empty() && stateTime_ >= length) Enter(state.next);
+  if (!state.loop && !state.next.empty() && stateTime_ >= state.Length()) Enter(state.next);
   ShowFrame();
+}
+
+TweenPose Animator::pose() const {
+  if (!controller_ || !enabled()) return {};
+  return controller_->states.at(state_).PoseAt(stateTime_);
 }
 
 void Animator::ShowFrame() {

@@ -21,6 +21,8 @@ class Animator : public Component {
   void SetBool(const std::string& name, bool value);
   bool GetBool(const std::string& name) const;
   const std::string& currentState() const { return state_; }
+  // The current state's tweens at its current time (no movement without tweens).
+  TweenPose pose() const;
   // Every trigger fired on this animator, oldest first (for tests and the driver).
   const std::vector<std::string>& triggersFired() const { return fired_; }
 

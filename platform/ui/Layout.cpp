@@ -48,6 +48,8 @@ bool ReactsToTap(const GameObject& object) {
   });
 }
 
+Placement ChildPlacement(const Placement& parent, const GameObject& child) { return Child(parent, child); }
+
 Placement PlacementOf(const GameObject& object) {
   if (!object.parent()) return Child({Affine{}, kCanvasSize}, object);
   return Child(PlacementOf(*object.parent()), object);
@@ -73,15 +75,17 @@ bool Contains(const Placement& placement, Vec2 canvasPoint) {
   return local.x >= 0 && local.y >= 0 && local.x <= placement.size.x && local.y <= placement.size.y;
 }
 
-GameObject* HitTest(Vec2 canvasPoint) {
+GameObject* TopMostUnder(Vec2 canvasPoint) {
   auto roots = RootsInDrawOrder();
-  for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
-    GameObject* hit = TopMost(**it, PlacementOf(**it), canvasPoint);
-    if (!hit) continue;
-    for (GameObject* o = hit; o; o = o->parent())
-      if (ReactsToTap(*o)) return o;
-    return nullptr;  // caught by something that does not react: the touch goes no further
-  }
+  for (auto it = roots.rbegin(); it != roots.rend(); ++it)
+    if (GameObject* hit = TopMost(**it, PlacementOf(**it), canvasPoint)) return hit;
+  return nullptr;
+}
+
+GameObject* HitTest(Vec2 canvasPoint) {
+  // Caught by something that does not react: the touch goes no further.
+  for (GameObject* o = TopMostUnder(canvasPoint); o; o = o->parent())
+    if (ReactsToTap(*o)) return o;
   return nullptr;
 }
 

@@ -13,6 +13,8 @@ struct Placement {
 };
 
 Placement PlacementOf(const GameObject& object);
+// The placement of a child inside its parent's placement.
+Placement ChildPlacement(const Placement& parent, const GameObject& child);
 
 // Roots in drawing order: by their canvas sort order, then persistent before scene objects.
 std::vector<GameObject*> RootsInDrawOrder();
@@ -25,6 +27,9 @@ bool Contains(const Placement& placement, Vec2 canvasPoint);
 // What a finger at this canvas point taps: the top-most object under it that
 // catches touches, or the nearest of its ancestors that reacts to a tap.
 GameObject* HitTest(Vec2 canvasPoint);
+// The top-most object under the point that catches touches, whether it reacts to taps or not
+// (a slider's track, an input field's frame).
+GameObject* TopMostUnder(Vec2 canvasPoint);
 bool ReactsToTap(const GameObject& object);
 
 }  // namespace pelloran

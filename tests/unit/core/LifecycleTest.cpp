@@ -42,6 +42,7 @@ TEST_F(LifecycleTest, InactiveObjectIsCreatedAtItsFirstActivationAndStartsNextFr
   LoadScene("Lifecycle");
   GameObject* b = engine.FindByPath("A/B");
   ASSERT_NE(b, nullptr);
+  engine.Frame(DateTime::kTicksPerSecond / 60);
   Take();
   b->SetActive(true);
   EXPECT_EQ(Take(), (Journal{"b.Awake", "b.OnEnable"}));
@@ -105,6 +106,7 @@ TEST_F(LifecycleTest, SceneLoadReplacesSceneButKeepsPersistentObjects) {
 
 TEST_F(LifecycleTest, TapReachesTappableComponentsAndBoundHandlers) {
   LoadScene("Lifecycle");
+  Take();
   std::string error;
   EXPECT_TRUE(engine.Tap(*engine.Find("A"), &error));
   EXPECT_TRUE(engine.Tap(*engine.Find("Button"), &error));

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "DateTimePrinter.h"
 #include "ScopedTimeZone.h"
 #include "platform/time/LocalOffset.h"
 #include "platform/time/Time.h"

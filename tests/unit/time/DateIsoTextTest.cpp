@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "DateTimePrinter.h"
 #include "ScopedTimeZone.h"
 #include "platform/time/IsoDateText.h"
 #include "platform/time/LocalOffset.h"
@@ -29,7 +30,7 @@ TEST_P(DateIsoTextInBerlin, WritesTheLocalOffsetAndReadsBackTheSameMoment) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Moments, DateIsoTextInBerlin,
+    DateIsoMoments, DateIsoTextInBerlin,
     ::testing::Values(Written{At(2024, 1, 15), "2024-01-15T00:00:00.0000000+01:00"},
                       Written{At(2024, 7, 1, 12, 30, 45, 1234567), "2024-07-01T12:30:45.1234567+02:00"},
                       Written{At(2024, 3, 31, 1, 59, 59), "2024-03-31T01:59:59.0000000+01:00"},
@@ -56,26 +57,22 @@ class DateIsoReadInBerlin : public ::testing::TestWithParam<Read> {
 TEST_P(DateIsoReadInBerlin, TurnsAnyOffsetIntoLocalTime) { EXPECT_EQ(ParseIso(GetParam().text), GetParam().local); }
 
 INSTANTIATE_TEST_SUITE_P(
-    Texts, DateIsoReadInBerlin,
-    ::testing::Values(Read{"2024-01-15T00:00:00+01:00", At(2024, 1, 15)}, Read{"2024-01-15T00:00:00", At(2024, 1, 15)},
-                      Read{"2024-01-15T00:00:00.5", At(2024, 1, 15, 0, 0, 0, 5'000'000)},
-                      Read{"2024-01-14T23:00:00Z", At(2024, 1, 15)},
-                      Read{"2024-01-15T06:00:00.0000000+07:00", At(2024, 1, 15)},
-                      Read{"2024-01-14T18:00:00.0000000-05:00", At(2024, 1, 15)},
-                      Read{"2024-01-15T05:30:00+05:30", At(2024, 1, 15)},
-                      Read{"2024-07-01T10:00:00Z", At(2024, 7, 1, 12)},
-                      Read{"2024-07-01T12:00:00+01:00", At(2024, 7, 1, 13)},
-                      Read{"2024-03-31T01:00:00Z", At(2024, 3, 31, 3)},
-                      Read{"2024-10-27T00:30:00Z", At(2024, 10, 27, 2, 30)},
-                      Read{"2024-10-27T01:30:00Z", At(2024, 10, 27, 2, 30)},
-                      Read{"2024-02-29T12:00:00+01:00", At(2024, 2, 29, 12)},
-                      Read{"2024-01-01T00:30:00+02:00", At(2023, 12, 31, 23, 30)}));
+    DateIsoTexts, DateIsoReadInBerlin,
+    ::testing::Values(
+        Read{"2024-01-15T00:00:00+01:00", At(2024, 1, 15)}, Read{"2024-01-15T00:00:00", At(2024, 1, 15)},
+        Read{"2024-01-15T00:00:00.5", At(2024, 1, 15, 0, 0, 0, 5'000'000)},
+        Read{"2024-01-14T23:00:00Z", At(2024, 1, 15)}, Read{"2024-01-15T06:00:00.0000000+07:00", At(2024, 1, 15)},
+        Read{"2024-01-14T18:00:00.0000000-05:00", At(2024, 1, 15)}, Read{"2024-01-15T04:30:00+05:30", At(2024, 1, 15)},
+        Read{"2024-07-01T10:00:00Z", At(2024, 7, 1, 12)}, Read{"2024-07-01T12:00:00+01:00", At(2024, 7, 1, 13)},
+        Read{"2024-03-31T01:00:00Z", At(2024, 3, 31, 3)}, Read{"2024-10-27T00:30:00Z", At(2024, 10, 27, 2, 30)},
+        Read{"2024-10-27T01:30:00Z", At(2024, 10, 27, 2, 30)}, Read{"2024-02-29T12:00:00+01:00", At(2024, 2, 29, 12)},
+        Read{"2024-01-01T00:30:00+02:00", At(2023, 12, 31, 23, 30)}));
 
 class DateIsoRejects : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(DateIsoRejects, TextThatIsNoMoment) { EXPECT_EQ(ParseIso(GetParam()), std::nullopt); }
 
-INSTANTIATE_TEST_SUITE_P(BadTexts, DateIsoRejects,
+INSTANTIATE_TEST_SUITE_P(DateIsoBadTexts, DateIsoRejects,
                          ::testing::Values("", "2024-01-15", "abcd", "2024-1-15T00:00:00", "2024-01-15 00:00:00",
                                            "2024-13-01T00:00:00", "2023-02-29T00:00:00", "0000-01-01T00:00:00",
                                            "2024-01-15T24:00:00", "2024-01-15T00:60:00", "2024-01-15T00:00:60",

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "DateTimePrinter.h"
 #include "platform/time/DateTime.h"
 
 namespace pelloran {
@@ -35,11 +36,11 @@ TEST(DateTimeCalendar, LeapYearsFollowTheGregorianRules) {
 }
 
 TEST(DateTimeCalendar, KnownDatesFallOnTheirWeekdays) {
-  EXPECT_EQ(DateTime::MinValue().DayOfWeek(), 1);                 // Monday
-  EXPECT_EQ(DateTime::FromParts(1970, 1, 1).DayOfWeek(), 4);      // Thursday
-  EXPECT_EQ(DateTime::FromParts(2000, 1, 1).DayOfWeek(), 6);      // Saturday
+  EXPECT_EQ(DateTime::MinValue().DayOfWeek(), 1);                      // Monday
+  EXPECT_EQ(DateTime::FromParts(1970, 1, 1).DayOfWeek(), 4);           // Thursday
+  EXPECT_EQ(DateTime::FromParts(2000, 1, 1).DayOfWeek(), 6);           // Saturday
   EXPECT_EQ(DateTime::FromParts(2024, 1, 14, 23, 59).DayOfWeek(), 0);  // Sunday
-  EXPECT_EQ(DateTime::FromParts(2024, 1, 16, 3).DayOfWeek(), 2);  // Tuesday
+  EXPECT_EQ(DateTime::FromParts(2024, 1, 16, 3).DayOfWeek(), 2);       // Tuesday
 }
 
 TEST(DateTimeCalendar, UnixEpochConstantIsNineteenSeventy) {
@@ -68,7 +69,7 @@ TEST_P(DateTimeBadParts, Throw) {
                std::out_of_range);
 }
 
-INSTANTIATE_TEST_SUITE_P(OutOfRange, DateTimeBadParts,
+INSTANTIATE_TEST_SUITE_P(DateOutOfRange, DateTimeBadParts,
                          ::testing::Values(BadParts{0, 1, 1, 0, 0, 0, 0}, BadParts{10000, 1, 1, 0, 0, 0, 0},
                                            BadParts{2024, 0, 1, 0, 0, 0, 0}, BadParts{2024, 13, 1, 0, 0, 0, 0},
                                            BadParts{2023, 2, 29, 0, 0, 0, 0}, BadParts{2024, 4, 31, 0, 0, 0, 0},

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 #include <stdexcept>
 
 #include "platform/time/Decimal.h"
 
 namespace pelloran {
+
+// Failed expectations show the number, not its bytes.
+static void PrintTo(const Decimal& d, std::ostream* os) { *os << d.ToString(); }
+
 namespace {
 
 // value / 10^scale for mantissas that fit 64 bits.
@@ -25,6 +30,8 @@ TEST(DecimalDivision, KeepsAsManyPlacesAsTheMantissaAllowsRoundedToNearest) {
   EXPECT_EQ(back.ToString(), "6.9999999999999999999999999999");
   EXPECT_EQ(back.TruncateToInt64(), 6);
   EXPECT_EQ((Decimal(1) / Decimal(3)).ToString(), "0.3333333333333333333333333333");
+  // The dropped digits start with a 5 and go on: above halfway, so up despite the even digit.
+  EXPECT_EQ((Decimal(1) / Decimal(7)).ToString(), "0.1428571428571428571428571429");
   EXPECT_EQ((Decimal(2) / Decimal(3)).ToString(), "0.6666666666666666666666666667");
   EXPECT_EQ((Decimal(-2) / Decimal(3)).ToString(), "-0.6666666666666666666666666667");
 }
@@ -40,7 +47,7 @@ TEST(DecimalDivision, ExactQuotientsKeepOnlyThePlacesTheyNeed) {
 }
 
 TEST(DecimalDivision, HalfwayQuotientsRoundToTheEvenDigit) {
-  EXPECT_EQ((kMax / Decimal(2)).ToString(), "39614081257132168796771975168");                // ...67.5
+  EXPECT_EQ((kMax / Decimal(2)).ToString(), "39614081257132168796771975168");                 // ...67.5
   EXPECT_EQ(((kMax - Decimal(2)) / Decimal(2)).ToString(), "39614081257132168796771975166");  // ...66.5
   EXPECT_EQ((kMax / Decimal(10)).ToString(), "7922816251426433759354395033.5");
 }
@@ -91,22 +98,21 @@ TEST_P(DecimalArithmetic, KeepsTheScalesOfItsOperands) {
   EXPECT_EQ((c.a * c.b).ToString(), c.product);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DecimalArithmetic,
-    ::testing::Values(Sum{Dec(15, 1), Dec(150, 2), "3.00", "0.00", "2.250"},
-                      Sum{Dec(1, 1), Dec(2, 1), "0.3", "-0.1", "0.02"},
-                      Sum{Dec(15, 1), Decimal(2), "3.5", "-0.5", "3.0"},
-                      Sum{Dec(-15, 1), Decimal(1), "-0.5", "-2.5", "-1.5"},
-                      Sum{Dec(-25, 1), Dec(-4, 0), "-6.5", "1.5", "10.0"},
-                      Sum{Decimal(0), Dec(-3, 2), "-0.03", "0.03", "0.00"},
-                      Sum{Decimal(12345678901234), Decimal(9876543210987), "22222222112221", "2469135690247",
-                          "121932631137008108396657958"}));
+INSTANTIATE_TEST_SUITE_P(DecimalCases, DecimalArithmetic,
+                         ::testing::Values(Sum{Dec(15, 1), Dec(150, 2), "3.00", "0.00", "2.250"},
+                                           Sum{Dec(1, 1), Dec(2, 1), "0.3", "-0.1", "0.02"},
+                                           Sum{Dec(15, 1), Decimal(2), "3.5", "-0.5", "3.0"},
+                                           Sum{Dec(-15, 1), Decimal(1), "-0.5", "-2.5", "-1.5"},
+                                           Sum{Dec(-25, 1), Dec(-4, 0), "-6.5", "1.5", "10.0"},
+                                           Sum{Decimal(0), Dec(-3, 2), "-0.03", "0.03", "0.00"},
+                                           Sum{Decimal(12345678901234), Decimal(9876543210987), "22222222112221",
+                                               "2469135690247", "121932631137008108396657958"}));
 
 TEST(DecimalArithmetic, ProductsBeyondTwentyEightPlacesAreRounded) {
-  EXPECT_EQ((Dec(1, 14) * Dec(1, 15)).ToString(), "0.0000000000000000000000000000");  // 1e-29
-  EXPECT_EQ((Dec(5, 14) * Dec(1, 15)).ToString(), "0.0000000000000000000000000000");  // 5e-29, tie to even
-  EXPECT_EQ((Dec(15, 14) * Dec(1, 15)).ToString(), "0.0000000000000000000000000002");  // 1.5e-28, tie to even
-  EXPECT_EQ((Dec(25, 14) * Dec(1, 15)).ToString(), "0.0000000000000000000000000002");  // 2.5e-28, tie to even
+  EXPECT_EQ((Dec(1, 14) * Dec(1, 15)).ToString(), "0.0000000000000000000000000000");    // 1e-29
+  EXPECT_EQ((Dec(5, 14) * Dec(1, 15)).ToString(), "0.0000000000000000000000000000");    // 5e-29, tie to even
+  EXPECT_EQ((Dec(15, 14) * Dec(1, 15)).ToString(), "0.0000000000000000000000000002");   // 1.5e-28, tie to even
+  EXPECT_EQ((Dec(25, 14) * Dec(1, 15)).ToString(), "0.0000000000000000000000000002");   // 2.5e-28, tie to even
   EXPECT_EQ((Dec(251, 15) * Dec(1, 15)).ToString(), "0.0000000000000000000000000003");  // 2.51e-28
 }
 

@@ -1,10 +1,10 @@
 #pragma once
+#include <unistd.h>
+
 #include <cstdlib>
 #include <ctime>
 #include <optional>
 #include <string>
-
-#include <unistd.h>
 
 namespace pelloran {
 

@@ -1,0 +1,71 @@
+#include "account/StatusGold.h"
+
+#include "menus/InfoPopup.h"
+#include "platform/core/ClassState.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "shop/ShopPopupWrapper.h"
+
+namespace pelloran {
+
+void StatusGold::Statics::Visit(FieldVisitor& v) {
+  v.Field("coinCount", coinCount);
+  v.Field("coinTargetCount", coinTargetCount);
+  v.Field("spinCount", spinCount);
+  v.Field("firstLoad", firstLoad);
+  v.Field("playerLevel", playerLevel);
+  v.Field("playerXpCount", playerXpCount);
+  v.Field("playerXpCountTrashold", playerXpCountTrashold);
+  v.Field("textBox", textBox);
+  v.Field("popupGoldAddedStatic", popupGoldAddedStatic);
+  v.Field("imageGoldAddedStatic", imageGoldAddedStatic);
+  v.Field("textGoldAddedStatic", textGoldAddedStatic);
+  v.Field("imageGoldPlusStatic", imageGoldPlusStatic);
+  v.Field("setCoinCountInstant", setCoinCountInstant);
+  v.Field("delay", delay);
+  v.Field("goldAddedRunning", goldAddedRunning);
+  v.Field("goldAddedDelay", goldAddedDelay);
+  v.Field("goldAddedSum", goldAddedSum);
+  v.Field("goldAddedReset", goldAddedReset);
+  v.Field("appScreen", appScreen);
+  v.Field("sceneLoaded", sceneLoaded);
+  v.Field("showLevelUp", showLevelUp);
+  v.Field("levelUpBonusAmonut", levelUpBonusAmonut);
+}
+
+void StatusGold::VisitFields(FieldVisitor& v) { v.Field("popupGoldAdded", popupGoldAdded); }
+
+template <class T>
+static T* ComponentOfChild(const GameObject& parent, size_t index) {
+  GameObject* child = parent.GetChild(index);
+  return child ? child->GetComponent<T>() : nullptr;
+}
+
+void StatusGold::Awake() {
+  statics.textBox = ComponentOfChild<Text>(gameObject(), 1);
+  statics.popupGoldAddedStatic = popupGoldAdded;
+  GameObject* popup = popupGoldAdded.get();
+  statics.imageGoldAddedStatic = popup ? popup->GetComponent<Image>() : nullptr;
+  statics.textGoldAddedStatic = popup ? ComponentOfChild<Text>(*popup, 0) : nullptr;
+  statics.imageGoldPlusStatic = popup ? ComponentOfChild<Image>(*popup, 1) : nullptr;
+  SetGoldAddedAlpha(0);
+  LoadUserData();
+}
+
+void StatusGold::OnEnable() {
+  sceneLoadedSubscription_ = Engine::Get().SubscribeSceneLoaded([](const std::string&) { InfoPopup::InitInfo(); });
+}
+
+void StatusGold::OnDisable() {
+  Engine::Get().UnsubscribeSceneLoaded(sceneLoadedSubscription_);
+  sceneLoadedSubscription_ = 0;
+}
+
+void StatusGold::FixedUpdate(float) { ProcessCounter(); }
+
+void StatusGold::OnTap() { ShopPopupWrapper::ShowPopup(); }
+
+PELLORAN_REGISTER_COMPONENT(StatusGold)
+PELLORAN_CLASS_STATE(StatusGold)
+
+}  // namespace pelloran

@@ -1,0 +1,58 @@
+// Experience and levels: the level multiplier, the thresholds and the level-up.
+#include "account/StatusGold.h"
+#include "account/UserInfo.h"
+#include "missions/MissionPopupWrapper.h"
+#include "platform/store/PrefsStore.h"
+
+namespace pelloran {
+
+namespace {
+constexpr double kLevelUpBonus = 3000.0;
+constexpr double kLevelUpPopupDelaySeconds = 2.0;
+
+// The first five levels have fixed thresholds; later ones scale with the level.
+int ThresholdOfCurrentLevel(int level) {
+  switch (level) {
+    case 1: return 2000;
+    case 2: return 4000;
+    case 3: return 8000;
+    case 4: return 15000;
+    case 5: return 40000;
+    default: break;
+  }
+  if (level >= 6 && level <= 13) return LevelScaled(80000.0);
+  if (level >= 14 && level <= 23) return LevelScaled(170000.0);
+  return LevelScaled(220000.0);
+}
+}  // namespace
+
+double StatusGold::GetLevelMultiplikator() {
+  if (statics.playerLevel == 1) return 1.0;
+  return statics.playerLevel / 20.0 + 1.0;
+}
+
+void StatusGold::CalculateXpTreshold() {
+  statics.playerXpCountTrashold = ThresholdOfCurrentLevel(statics.playerLevel);
+}
+
+void StatusGold::IncreasePlayerXpCount(int xp) {
+  statics.playerXpCount += xp;
+  if (statics.playerXpCount >= statics.playerXpCountTrashold) LevelUp();
+  Prefs::SetInt(DataStorageKeys::playerXpCount, statics.playerXpCount);
+  UserInfo::UpdateUserXpCount(statics.playerXpCount, statics.playerLevel);
+}
+
+// One level per call: experience beyond the threshold is dropped.
+void StatusGold::LevelUp() {
+  statics.playerXpCount = 0;
+  statics.playerLevel += 1;
+  CalculateXpTreshold();
+  Prefs::SetInt(DataStorageKeys::playerLevel, statics.playerLevel);
+  statics.showLevelUp = true;
+  statics.delay = Time::Now().AddSeconds(kLevelUpPopupDelaySeconds);
+  statics.levelUpBonusAmonut = LevelScaled(kLevelUpBonus);
+  SetCointVaueRelative(statics.levelUpBonusAmonut, statics.delay, false, false);
+  MissionPopupWrapper::ProcessCounter(1, MissionPopupWrapper::MissionType::ReachLevel);
+}
+
+}  // namespace pelloran

@@ -1,0 +1,120 @@
+// Drawing with the software renderer, as in the window and the screenshots: a
+// full game board frame (board, HUD, characters) at the canvas's 1080 x 1920 and
+// at the default window's 540 x 960, timed frame by frame so the tail shows;
+// and a cold start in this process, from an empty world to the first drawn frame.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Driver.h"
+#include "platform/core/ClassState.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/random/Random.h"
+#include "platform/sdl/HeadlessCanvas.h"
+#include "platform/store/PrefsStore.h"
+#include "platform/time/Clock.h"
+#include "platform/time/DateTime.h"
+#include "platform/time/Time.h"
+
+namespace {
+
+using namespace pelloran;
+
+// The game as a fresh start sets it up, on a memory store and the virtual clock.
+class World {
+ public:
+  World() : clock_(DateTime::FromParts(2026, 12, 23, 10, 0, 0)), driver_(clock_) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Log::SetEcho(false);
+    Engine::Reset();
+    Prefs::Use(&store_);
+    Time::Use(&clock_);
+    Random::Seed(7);
+    ClassState::ResetAll();
+    Engine::Get().SetContentDirectory(PELLORAN_CONTENT_DIR);
+  }
+  ~World() {
+    Engine::Reset();
+    Prefs::Use(nullptr);
+    Time::Use(nullptr);
+  }
+  void Load(const std::string& scene) {
+    std::string error;
+    if (!Engine::Get().LoadSceneNow(scene, &error)) throw std::runtime_error(error);
+  }
+  Driver& driver() { return driver_; }
+
+ private:
+  PrefsStore store_;
+  VirtualClock clock_;
+  Driver driver_;
+};
+
+double Percentile(std::vector<double> samples, double share) {
+  std::sort(samples.begin(), samples.end());
+  return samples[std::min(samples.size() - 1, static_cast<size_t>(share * static_cast<double>(samples.size())))];
+}
+
+void Report(benchmark::State& state, const std::vector<double>& millis) {
+  state.counters["median_ms"] = Percentile(millis, 0.5);
+  state.counters["p99_ms"] = Percentile(millis, 0.99);
+  state.counters["worst_ms"] = *std::max_element(millis.begin(), millis.end());
+}
+
+double MillisSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_DrawGameBoardFrame(benchmark::State& state) {
+  World world;
+  world.Load("MainScene");
+  world.Load("Game1Scene");
+  world.driver().Advance(2.0);
+  std::string error;
+  auto canvas = sdl::HeadlessCanvas::Create(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), &error);
+  if (!canvas) return state.SkipWithError(error.c_str());
+  canvas->Draw();  // sprites rasterised once; frames after that are what the window draws
+  std::vector<double> millis;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    canvas->Draw();
+    millis.push_back(MillisSince(start));
+  }
+  Report(state, millis);
+}
+BENCHMARK(BM_DrawGameBoardFrame)->Args({1080, 1920})->Args({540, 960})->Iterations(300)->Unit(benchmark::kMillisecond);
+
+// From nothing to the first frame: SDL and the fonts started, the main scene
+// loaded, every sprite of it rasterised, the frame drawn.
+void BM_StartToFirstFrame(benchmark::State& state) {
+  std::vector<double> millis;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    {
+      World world;
+      world.Load("MainScene");
+      std::string error;
+      auto canvas = sdl::HeadlessCanvas::Create(1080, 1920, &error);
+      if (!canvas) return state.SkipWithError(error.c_str());
+      world.driver().Advance(1.0 / 60);
+      canvas->Draw();
+      millis.push_back(MillisSince(start));
+    }
+    TTF_Quit();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  Report(state, millis);
+}
+BENCHMARK(BM_StartToFirstFrame)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,125 @@
+// Opening a box: payment, boosters, sound, the draw and its outcome; or a waiting bomb going off.
+#include "account/StatusGold.h"
+#include "board/GameBoxBase.h"
+#include "board/GameWrapper.h"
+#include "boosters/PowerUpBar.h"
+#include "boosters/PowerUpBar2.h"
+#include "boosters/ProgressArea.h"
+#include "missions/MissionPopupWrapper.h"
+#include "platform/core/GameObject.h"
+#include "platform/random/Random.h"
+#include "settings/PopupSettings.h"
+#include "settings/VolumeButton.h"
+#include "shop/NoCoinsWrapper.h"
+
+namespace pelloran {
+
+namespace {
+constexpr double kExplosionSeconds = 0.7;
+constexpr int kNothing = 0;
+constexpr int kSpecialItem = 5;
+constexpr int kBomb = 6;
+constexpr int kSpecialRange = 5;
+constexpr int kBombRange = 4;
+// Below this level the special item's range is four times as wide.
+constexpr int kFullSpecialRangeLevel = 8;
+}  // namespace
+
+void GameBoxBase::ProcessBoxClick(bool spinCostsCoin) {
+  if (state == State::Unopened)
+    Open(spinCostsCoin);
+  else if (state == State::OpenedBombWaiting)
+    SetOffBomb();
+}
+
+void GameBoxBase::Open(bool spinCostsCoin) {
+  if (!PaySpin(spinCostsCoin)) return;
+  FeedBoostersAndSound(spinCostsCoin);
+  const float v = Random::Value();
+  dateChangeState = Time::Now().AddSeconds(kExplosionSeconds);
+  ShowExplosion();
+  ApplyOutcome(Draw(v));
+  GameWrapper::CheckForPrizes();
+}
+
+// Even a free opening needs a balance that could pay a spin.
+bool GameBoxBase::PaySpin(bool spinCostsCoin) {
+  const int cost = StatusGold::GetSpinCost();
+  if (cost + StatusGold::GetCoinTargetCount() < 0) {
+    NoCoinsWrapper::ShowPopup();
+    return false;
+  }
+  if (spinCostsCoin) {
+    StatusGold::SetCointVaueRelative(cost, Time::Now(), true, true);
+    StatusGold::IncreaseSpinCount();
+  }
+  return true;
+}
+
+void GameBoxBase::FeedBoostersAndSound(bool spinCostsCoin) {
+  const auto& s = GameWrapper::statics;
+  if (s.EnableProgressAreaStatic) ProgressArea::IncreaseCounter();
+  if (s.EnablePowerUpBarStatic && spinCostsCoin) PowerUpBar::IncreaseProgressBarCount();
+  if (s.EnablePowerUpBarStatic2 && spinCostsCoin) PowerUpBar2::IncreaseCounter();
+  audioData = gameObject().GetComponent<AudioSource>();
+  if (audioData && VolumeButton::VolumeOn()) {
+    audioData->SetVolume(PopupSettings::GetVolumeEffects());
+    audioData->Play();
+  }
+}
+
+void GameBoxBase::ShowExplosion() {
+  SetFaceAlpha(0);
+  SetAnimationVisible(true);
+  animator->SetTrigger("goExplosion");
+}
+
+int GameBoxBase::Draw(float v) const {
+  const auto& ranges = listProbabilities;
+  if (v < ranges[0].Up) return 1;
+  for (int level = 2; level <= 4; ++level)
+    if (ranges[level - 1].Contains(v)) return level;
+  if (GameWrapper::statics.EnableBombStatic && ranges[kBombRange].Contains(v)) return kBomb;
+  const Probabilites& special = ranges[kSpecialRange];
+  const float width = special.Up - special.Down;
+  const float limit =
+      StatusGold::GetPlayerLevel() >= kFullSpecialRangeLevel ? special.Up : special.Up + 3 * width;
+  if (v >= special.Down && v < limit) return kSpecialItem;
+  return kNothing;
+}
+
+void GameBoxBase::ApplyOutcome(int outcome) {
+  using MissionType = MissionPopupWrapper::MissionType;
+  const SpriteRef faces[] = {item1, item2, item3, item4};
+  if (outcome >= 1 && outcome <= 4) {
+    image->sprite = faces[outcome - 1];
+    state = State::OpenedPrize;
+    prizeLevel = outcome;
+    MissionPopupWrapper::ProcessCounter(1, MissionType::WinRounds);
+  } else if (outcome == kSpecialItem) {
+    image->sprite = itemSpecial;
+    state = State::OpenedPrize;
+    prizeLevel = kSpecialItem;
+    MissionPopupWrapper::ProcessCounter(1, MissionType::CollectSpecialItem);
+  } else if (outcome == kBomb) {
+    image->sprite = itemBomb;
+    state = State::OpenedBomb;
+    prizeLevel = 0;
+  } else {
+    state = State::OpenedNoPrize;
+    prizeLevel = 0;
+    dateChangeState = Time::Now().AddSeconds(kExplosionSeconds);
+  }
+}
+
+// No coins are needed or taken to set off a bomb.
+void GameBoxBase::SetOffBomb() {
+  state = State::ResetState;
+  dateChangeState = Time::Now().AddSeconds(kExplosionSeconds);
+  ShowExplosion();
+  bombRotationEuler = {};
+  SetFaceRotation({});
+  GameWrapper::ActivateBomb(boxId);
+}
+
+}  // namespace pelloran

@@ -1,0 +1,98 @@
+// The box's timed states, checked every frame in a fixed order, and its closing.
+#include "board/GameBoxBase.h"
+#include "platform/core/GameObject.h"
+#include "platform/time/Time.h"
+
+namespace pelloran {
+
+namespace {
+constexpr double kWinFaceSeconds = 1.0;
+constexpr double kCoinAnimationSeconds = 2.0;
+constexpr double kSpecialItemFaceSeconds = 5.0;
+constexpr double kWinStartSeconds = 0.7;
+constexpr int kSpecialItemLevel = 5;
+// A waiting bomb rocks during the first 0.45 s of every fifth second of the clock.
+constexpr int kRockEverySeconds = 5;
+}  // namespace
+
+void GameBoxBase::Update(float frameSeconds) {
+  if (state == State::Init && Due()) {
+    RegisterWhenDue();
+    return;
+  }
+  if (state == State::OpenedNoPrize && Due()) ResetState();
+  if (state == State::OpenedPrize && Due()) ShowFace();
+  if (state == State::OpenedBomb && Due()) {
+    ShowFace();
+    state = State::OpenedBombWaiting;
+  }
+  if (state == State::OpenedBombWaiting) BombWaitingStep(frameSeconds);
+  if (state == State::CoinAnimationPhase0 && Due()) {
+    ShowFace();
+    dateChangeState = Time::Now().AddSeconds(kWinFaceSeconds);
+    state = State::CoinAnimationPhase1;
+  }
+  if (state == State::CoinAnimationPhase1 && Due()) TrigerCoinAnimation();
+  if (state == State::ResetWithDelay && Due()) {
+    ShowFace();
+    dateChangeState = Time::Now().AddSeconds(kSpecialItemFaceSeconds);
+    state = State::ResetState;
+  }
+  if (state == State::ResetState && Due()) ResetState();
+}
+
+void GameBoxBase::ResetState() {
+  image->sprite = boxClosed;
+  SetFaceAlpha(1);
+  state = State::Unopened;
+  prizeLevel = 0;
+  SetAnimationVisible(false);
+}
+
+void GameBoxBase::CheckIfWinNeeded(int level) {
+  if (state != State::OpenedPrize || prizeLevel != level) return;
+  dateChangeState = Time::Now().AddSeconds(kWinStartSeconds);
+  state = prizeLevel == kSpecialItemLevel ? State::ResetWithDelay : State::CoinAnimationPhase0;
+}
+
+void GameBoxBase::TrigerCoinAnimation() {
+  SetFaceAlpha(0);
+  if (prizeLevel == 1)
+    animator->SetTrigger("goCopperCoin");
+  else if (prizeLevel == 2)
+    animator->SetTrigger("goSilverCoin");
+  else if (prizeLevel >= 3)
+    animator->SetTrigger("goGoldCoin");
+  SetAnimationVisible(true);
+  dateChangeState = Time::Now().AddSeconds(kCoinAnimationSeconds);
+  state = State::ResetState;
+}
+
+// The explosion or coin animation ends: the face shows again.
+void GameBoxBase::ShowFace() {
+  SetFaceAlpha(1);
+  SetAnimationVisible(false);
+}
+
+void GameBoxBase::SetFaceAlpha(float alpha) { image->color.a = alpha; }
+
+void GameBoxBase::SetAnimationVisible(bool visible) { animationSpriteRenderer->SetEnabled(visible); }
+
+void GameBoxBase::BombWaitingStep(float frameSeconds) {
+  const DateTime now = Time::Now();
+  if (now.Second() % kRockEverySeconds != 0) return;
+  const int ms = now.Millisecond();
+  if (ms < 150)
+    bombRotationEuler = bombRotationEuler + Vec3{0, 0, -30 * frameSeconds};
+  else if (ms < 300)
+    bombRotationEuler = bombRotationEuler + Vec3{0, 0, 60 * frameSeconds};
+  else if (ms < 450)
+    bombRotationEuler = bombRotationEuler + Vec3{0, 0, -30 * frameSeconds};
+  else
+    bombRotationEuler = {};
+  SetFaceRotation(bombRotationEuler);
+}
+
+void GameBoxBase::SetFaceRotation(Vec3 euler) { gameObject().rect.localEulerAngles = euler; }
+
+}  // namespace pelloran

@@ -1,0 +1,94 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/time/DateTimeFields.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/AudioSource.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/SpriteRenderer.h"
+
+namespace pelloran {
+
+// One box of the board. A tap opens a closed box (paid), a random value
+// decides its content, and timed states shown on the box's face and its first
+// child's animation carry it back to closed.
+class GameBoxBase : public Component, public Tappable {
+  PELLORAN_COMPONENT(GameBoxBase)
+ public:
+  enum class State {
+    Init,
+    Unopened,
+    OpenedPrize,
+    OpenedNoPrize,
+    OpenedBomb,
+    OpenedBombWaiting,
+    CoinAnimationPhase0,
+    CoinAnimationPhase1,
+    ResetWithDelay,
+    ResetState,
+  };
+
+  // A draw range: Down <= v < Up.
+  struct Probabilites {
+    Probabilites(float down, float up) : Down(down), Up(up) {}
+    float Down;
+    float Up;
+    bool Contains(float v) const { return Down <= v && v < Up; }
+  };
+
+  int boxId = 0;
+  Ref<Animator> animator;
+  Ref<SpriteRenderer> animationSpriteRenderer;
+  Ref<Image> image;
+  SpriteRef boxClosed;
+  SpriteRef item1;
+  SpriteRef item2;
+  SpriteRef item3;
+  SpriteRef item4;
+  SpriteRef itemBomb;
+  SpriteRef itemSpecial;
+  DateTime dateChangeState;
+  State state = State::Init;
+  int prizeLevel = 0;
+  std::vector<Probabilites> listProbabilities;
+  Vec3 bombRotationEuler;
+  Ref<AudioSource> audioData;
+
+  void VisitFields(FieldVisitor& v) override;
+  void Start() override;
+  void Update(float frameSeconds) override;
+  void OnTap() override;
+
+  // Opens a closed box, or sets off a waiting bomb; any other state ignores it.
+  void ProcessBoxClick(bool spinCostsCoin);
+  // Closes the box at once.
+  void ResetState();
+  void CheckIfWinNeeded(int level);
+  void TrigerCoinAnimation();
+
+ private:
+  void BuildProbabilities();
+  void Open(bool spinCostsCoin);
+  void SetOffBomb();
+  bool PaySpin(bool spinCostsCoin);
+  void FeedBoostersAndSound(bool spinCostsCoin);
+  void ShowExplosion();
+  int Draw(float v) const;
+  void ApplyOutcome(int outcome);
+  void ShowFace();
+  void SetFaceAlpha(float alpha);
+  void SetAnimationVisible(bool visible);
+  bool Due() const;
+  void RegisterWhenDue();
+  void BombWaitingStep(float frameSeconds);
+  void SetFaceRotation(Vec3 euler);
+};
+
+inline Json Encode(const GameBoxBase::Probabilites& p) { return Json{{"Down", p.Down}, {"Up", p.Up}}; }
+
+}  // namespace pelloran
+
+PELLORAN_ENUM_NAMES(pelloran::GameBoxBase::State, "Init", "Unopened", "OpenedPrize", "OpenedNoPrize", "OpenedBomb",
+                    "OpenedBombWaiting", "CoinAnimationPhase0", "CoinAnimationPhase1", "ResetWithDelay",
+                    "ResetState");

@@ -1,0 +1,13 @@
+#include "menus/DebugButton.h"
+
+#include "platform/core/Handlers.h"
+#include "platform/store/PrefsStore.h"
+
+namespace pelloran {
+
+void DebugButton::ClickButton() { Prefs::DeleteAll(); }
+
+PELLORAN_REGISTER_COMPONENT(DebugButton)
+PELLORAN_TAP_HANDLER(DebugButton, ClickButton)
+
+}  // namespace pelloran

@@ -1,0 +1,29 @@
+#include "menus/Popups.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+namespace pelloran {
+
+GameObject* Popups::Find(const std::string& name) {
+  GameObject* canvas = Engine::Get().Find(kCanvasName);
+  if (!canvas) {
+    Log::Warning(std::string("no active ") + kCanvasName + " to hold the popup \"" + name + "\"");
+    return nullptr;
+  }
+  GameObject* popup = canvas->FindChild(name);
+  if (!popup) Log::Warning("no popup \"" + name + "\" on " + kCanvasName);
+  return popup;
+}
+
+GameObject* Popups::Open(const std::string& name) {
+  GameObject* popup = Find(name);
+  if (popup) popup->SetActive(true);
+  return popup;
+}
+
+void Popups::Close(const std::string& name) {
+  if (GameObject* popup = Find(name)) popup->SetActive(false);
+}
+
+}  // namespace pelloran

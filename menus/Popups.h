@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+#include "platform/core/GameObject.h"
+
+namespace pelloran {
+
+// Every dialog is a direct child of the active popup canvas "CanvasPopups",
+// shown by activating it and hidden by deactivating it. Opening returns the
+// popup so that its class runs its own refresh right after: a popup that starts
+// inactive creates its components on the first activation, so their caching
+// has run by then.
+class Popups {
+ public:
+  static constexpr const char* kCanvasName = "CanvasPopups";
+
+  // The popup, active or not; null (with a warning) when the canvas or the popup is missing.
+  static GameObject* Find(const std::string& name);
+  static GameObject* Open(const std::string& name);
+  static void Close(const std::string& name);
+};
+
+}  // namespace pelloran

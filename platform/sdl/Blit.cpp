@@ -1,0 +1,100 @@
+#include "platform/sdl/Blit.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pelloran::sdl {
+namespace {
+
+constexpr float kAxisEpsilon = 1e-4f;
+
+// The snapped pixel rectangle of an axis-aligned map: edges land on whole pixels.
+SDL_Rect Snapped(const Affine& m, LocalRect r) {
+  const Vec2 p0 = m.Apply({r.x, r.y}), p1 = m.Apply({r.x + r.w, r.y + r.h});
+  const int x0 = static_cast<int>(std::lround(std::min(p0.x, p1.x)));
+  const int y0 = static_cast<int>(std::lround(std::min(p0.y, p1.y)));
+  const int x1 = static_cast<int>(std::lround(std::max(p0.x, p1.x)));
+  const int y1 = static_cast<int>(std::lround(std::max(p0.y, p1.y)));
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
+
+Decomposed Decompose(const Affine& m) {
+  Decomposed d;
+  d.scaleX = std::hypot(m.a, m.b);
+  const float det = m.a * m.d - m.b * m.c;
+  d.scaleY = d.scaleX > 0 ? std::fabs(det) / d.scaleX : 0;
+  d.mirrored = det < 0;
+  d.degrees = std::atan2(m.b, m.a) * 180.0f / 3.14159265358979f;
+  d.axisAligned = std::fabs(m.b) < kAxisEpsilon && std::fabs(m.c) < kAxisEpsilon;
+  return d;
+}
+
+SDL_Point PixelSize(const Affine& m, float width, float height) {
+  const Decomposed d = Decompose(m);
+  return {std::max(1, static_cast<int>(std::lround(width * d.scaleX))),
+          std::max(1, static_cast<int>(std::lround(height * d.scaleY)))};
+}
+
+SDL_Rect Bounds(const Affine& m, LocalRect r) {
+  const Vec2 corners[] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.w, r.y}), m.Apply({r.x, r.y + r.h}),
+                          m.Apply({r.x + r.w, r.y + r.h})};
+  float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+  for (const Vec2& c : corners) x0 = std::min(x0, c.x), x1 = std::max(x1, c.x), y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+  const int left = static_cast<int>(std::lround(x0)), top = static_cast<int>(std::lround(y0));
+  return {left, top, static_cast<int>(std::lround(x1)) - left, static_cast<int>(std::lround(y1)) - top};
+}
+
+std::optional<SDL_Rect> Intersect(const std::optional<SDL_Rect>& a, const SDL_Rect& b) {
+  if (!a) return b;
+  SDL_Rect out{};
+  if (!SDL_IntersectRect(&*a, &b, &out)) return SDL_Rect{a->x, a->y, 0, 0};
+  return out;
+}
+
+void ApplyClip(SDL_Renderer* renderer, const std::optional<SDL_Rect>& clip) {
+  SDL_RenderSetClipRect(renderer, clip ? &*clip : nullptr);
+}
+
+void DrawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* source, const Affine& m,
+                 LocalRect where, Tint tint) {
+  if (where.w <= 0 || where.h <= 0) return;
+  SDL_SetTextureColorMod(texture, ToByte(tint.color.r), ToByte(tint.color.g), ToByte(tint.color.b));
+  SDL_SetTextureAlphaMod(texture, ToByte(tint.color.a));
+  const Decomposed d = Decompose(m);
+  int flip = tint.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+  if (d.axisAligned && !d.mirrored && m.a > 0) {
+    const SDL_Rect dst = Snapped(m, where);
+    SDL_RenderCopyEx(renderer, texture, source, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return;
+  }
+  // Mirrored maps come out of the decomposition as a vertical flip plus the rotation.
+  if (d.mirrored) flip ^= SDL_FLIP_VERTICAL;
+  const Vec2 centre = m.Apply({where.x + where.w / 2, where.y + where.h / 2});
+  const float w = where.w * d.scaleX, h = where.h * d.scaleY;
+  const SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
+  SDL_RenderCopyExF(renderer, texture, source, &dst, d.degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void FillRect(SDL_Renderer* renderer, Color color, const Affine& m, LocalRect where) {
+  if (where.w <= 0 || where.h <= 0 || color.a <= 0) return;
+  const SDL_Color c{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+  if (Decompose(m).axisAligned) {
+    const SDL_Rect dst = Snapped(m, where);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(renderer, &dst);
+    return;
+  }
+  const Vec2 p[] = {m.Apply({where.x, where.y}), m.Apply({where.x + where.w, where.y}),
+                    m.Apply({where.x + where.w, where.y + where.h}), m.Apply({where.x, where.y + where.h})};
+  SDL_Vertex v[4];
+  for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{{p[i].x, p[i].y}, c, {0, 0}};
+  const int indices[] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer, nullptr, v, 4, indices, 6);
+}
+
+}  // namespace pelloran::sdl

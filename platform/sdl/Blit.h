@@ -1,0 +1,48 @@
+#pragma once
+#include <SDL2/SDL.h>
+
+#include <optional>
+
+#include "platform/core/Math.h"
+
+namespace pelloran::sdl {
+
+// A rectangle in an object's local units.
+struct LocalRect {
+  float x = 0, y = 0, w = 0, h = 0;
+};
+
+// How an affine map from local units to pixels draws: its scale along each
+// local axis, its rotation, and whether it mirrors.
+struct Decomposed {
+  float scaleX = 1, scaleY = 1;  // both positive
+  float degrees = 0;
+  bool mirrored = false;
+  bool axisAligned = true;
+};
+Decomposed Decompose(const Affine& toPixels);
+
+// The pixel size of a local rectangle drawn through the map (at least 1 x 1).
+SDL_Point PixelSize(const Affine& toPixels, float width, float height);
+// The pixel rectangle covering the mapped local rectangle.
+SDL_Rect Bounds(const Affine& toPixels, LocalRect rect);
+std::optional<SDL_Rect> Intersect(const std::optional<SDL_Rect>& a, const SDL_Rect& b);
+
+struct Tint {
+  Color color;
+  bool flipX = false;
+};
+
+// Draws the source part of a texture (all of it when null) over the mapped local rectangle.
+void DrawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* source, const Affine& toPixels,
+                 LocalRect where, Tint tint);
+// A plain rectangle of one colour over the mapped local rectangle.
+void FillRect(SDL_Renderer* renderer, Color color, const Affine& toPixels, LocalRect where);
+
+// Limits the following draws to the rectangle (nowhere when it is empty; everywhere when none).
+void ApplyClip(SDL_Renderer* renderer, const std::optional<SDL_Rect>& clip);
+
+// 0..1 colour channel to 0..255.
+Uint8 ToByte(float channel);
+
+}  // namespace pelloran::sdl

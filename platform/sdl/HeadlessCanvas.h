@@ -1,0 +1,36 @@
+#pragma once
+#include <SDL2/SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/sdl/Renderer.h"
+
+namespace pelloran::sdl {
+
+// Frames drawn without any display: SDL's software renderer on an RGB888
+// surface, the same pixels the window's software renderer gives.
+class HeadlessCanvas {
+ public:
+  // Null, with the reason, when SDL cannot make the surface or the renderer.
+  static std::unique_ptr<HeadlessCanvas> Create(int width, int height, std::string* error);
+  ~HeadlessCanvas();
+  HeadlessCanvas(const HeadlessCanvas&) = delete;
+  HeadlessCanvas& operator=(const HeadlessCanvas&) = delete;
+
+  // Draws the world as it stands now.
+  void Draw(const DrawOptions& options = {});
+  // The last frame as pixels: 0xAARRGGBB per pixel, rows top to bottom.
+  const SDL_Surface& surface() const { return *surface_; }
+  uint32_t PixelAt(int x, int y) const;
+  bool SavePng(const std::string& file, std::string* error) const;
+  Renderer& renderer() { return *renderer_; }
+
+ private:
+  HeadlessCanvas(SDL_Surface* surface, SDL_Renderer* sdl);
+  SDL_Surface* surface_;
+  SDL_Renderer* sdl_;
+  std::unique_ptr<Renderer> renderer_;
+};
+
+}  // namespace pelloran::sdl

@@ -1,0 +1,104 @@
+#include "platform/sdl/Renderer.h"
+
+#include <algorithm>
+
+#include "platform/core/RectTransform.h"
+#include "platform/sdl/Letterbox.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiLayout.h"
+
+namespace pelloran::sdl {
+namespace {
+
+// The animator's pose on top of the laid-out rectangle: scaled about the pivot, then offset.
+Affine PoseMap(const TweenPose& pose, Vec2 pivot, Vec2 size) {
+  const Vec2 p{pivot.x * size.x, pivot.y * size.y};
+  return Affine::Translate(p.x + pose.offset.x, p.y + pose.offset.y) * Affine::Scale(pose.scale.x, pose.scale.y) *
+         Affine::Translate(-p.x, -p.y);
+}
+
+bool Empty(const std::optional<SDL_Rect>& clip) { return clip && (clip->w <= 0 || clip->h <= 0); }
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer, bool settleSizes)
+    : renderer_(renderer), sprites_(renderer, settleSizes), text_(renderer) {}
+
+void Renderer::DrawFrame(const DrawOptions& options) {
+  ApplyUiLayout();
+  options_ = options;
+  caretText_ = nullptr;
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  view_ = LetterboxView(width, height);
+  ApplyClip(renderer_, std::nullopt);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  const Context root{view_, 1, Bounds(view_, {0, 0, kCanvasSize.x, kCanvasSize.y})};
+  for (GameObject* object : RootsInDrawOrder()) DrawTree(*object, PlacementOf(*object), root);
+  ApplyClip(renderer_, std::nullopt);
+  sprites_.EndFrame();
+  text_.EndFrame();
+}
+
+void Renderer::DrawOverlay(GameObject& root) {
+  DrawTree(root, PlacementOf(root), {view_, 1, Bounds(view_, {0, 0, kCanvasSize.x, kCanvasSize.y})});
+  ApplyClip(renderer_, std::nullopt);
+}
+
+void Renderer::DrawTree(GameObject& object, Placement placement, const Context& parent) {
+  if (!object.activeSelf()) return;
+  Context context = parent;
+  if (const auto* animator = object.GetComponent<Animator>()) {
+    const TweenPose pose = animator->pose();
+    placement.toCanvas = placement.toCanvas * PoseMap(pose, object.rect.pivot, placement.size);
+    context.alpha *= pose.alpha;
+  }
+  if (context.alpha <= 0) return;
+  const Affine toPixels = context.view * placement.toCanvas;
+  DrawGraphics(object, toPixels, placement.size, context);
+  const auto* mask = object.GetComponent<Mask>();
+  const bool masks = mask && mask->enabled();
+  if (masks && mask->round) return DrawMaskedChildren(object, placement, context);
+  const auto* scroll = object.GetComponent<ScrollRect>();
+  if (masks || (scroll && scroll->enabled()))
+    context.clip = Intersect(context.clip, Bounds(toPixels, {0, 0, placement.size.x, placement.size.y}));
+  DrawChildren(object, placement, context);
+}
+
+void Renderer::DrawChildren(GameObject& object, const Placement& placement, const Context& context) {
+  if (Empty(context.clip)) return;
+  for (const auto& child : object.children()) DrawTree(*child, ChildPlacement(placement, *child), context);
+}
+
+void Renderer::DrawGraphics(GameObject& object, const Affine& toPixels, Vec2 size, const Context& context) {
+  if (Empty(context.clip)) return;
+  ApplyClip(renderer_, context.clip);
+  if (const auto* image = object.GetComponent<Image>(); image && image->enabled())
+    DrawImage(*image, toPixels, size, context.alpha);
+  if (const auto* sprite = object.GetComponent<SpriteRenderer>(); sprite && sprite->enabled()) {
+    Color color = sprite->color;
+    color.a *= context.alpha;
+    DrawSprite(sprite->sprite, color, sprite->flipX, toPixels, {0, 0, size.x, size.y});
+  }
+  if (const auto* field = object.GetComponent<InputField>(); field && field->enabled() && field->focused)
+    caretText_ = field->textComponent.get();
+  if (const auto* text = object.GetComponent<Text>(); text && text->enabled()) {
+    const TextEnd end = text_.Draw(*text, toPixels, size, context.alpha, context.clip);
+    if (text == caretText_ && options_.caretVisible) DrawCaret(end, *text, toPixels, context.alpha);
+  }
+}
+
+void Renderer::DrawCaret(const TextEnd& end, const Text& text, const Affine& toPixels, float alpha) {
+  Color color = text.color;
+  color.a *= alpha;
+  const float width = std::max(3.0f, text.fontSize * 0.06f);
+  FillRect(renderer_, color, toPixels, {end.x + width / 2, end.top, width, end.height});
+}
+
+}  // namespace pelloran::sdl

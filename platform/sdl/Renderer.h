@@ -1,0 +1,62 @@
+#pragma once
+#include <SDL2/SDL.h>
+
+#include <optional>
+
+#include "platform/sdl/SpriteTextures.h"
+#include "platform/sdl/TextPainter.h"
+#include "platform/ui/Layout.h"
+
+namespace pelloran {
+class Image;
+class Text;
+}  // namespace pelloran
+
+namespace pelloran::sdl {
+
+struct DrawOptions {
+  // Input fields show their caret (the window blinks it; screenshots keep it on).
+  bool caretVisible = true;
+};
+
+// Draws every active object of the world onto an SDL renderer: canvases by
+// their sort order, parents before children, siblings in order; the canvas is
+// letterboxed into the renderer's output (docs/rendering.md).
+class Renderer {
+ public:
+  Renderer(SDL_Renderer* renderer, bool settleSizes);
+
+  // Lays out what the UI components drive (ApplyUiLayout), then draws.
+  void DrawFrame(const DrawOptions& options = {});
+  // Draws a tree that is not part of the world (the share panel) over the last frame.
+  void DrawOverlay(GameObject& root);
+  // Canvas units to output pixels, as of the last frame.
+  const Affine& view() const { return view_; }
+  SDL_Renderer* sdl() const { return renderer_; }
+  SpriteTextures& sprites() { return sprites_; }
+
+ private:
+  struct Context {
+    Affine view;  // canvas to pixels of the current target
+    float alpha = 1;
+    std::optional<SDL_Rect> clip;
+  };
+
+  void DrawTree(GameObject& object, Placement placement, const Context& context);
+  void DrawChildren(GameObject& object, const Placement& placement, const Context& context);
+  void DrawGraphics(GameObject& object, const Affine& toPixels, Vec2 size, const Context& context);
+  void DrawImage(const Image& image, const Affine& toPixels, Vec2 size, float alpha);
+  void DrawSprite(const SpriteRef& sprite, Color color, bool flipX, const Affine& toPixels, LocalRect where);
+  void DrawRadialFill(SDL_Texture* texture, const Image& image, const Affine& toPixels, Color color, Vec2 size);
+  void DrawCaret(const TextEnd& end, const Text& text, const Affine& toPixels, float alpha);
+  void DrawMaskedChildren(GameObject& object, const Placement& placement, const Context& context);
+
+  SDL_Renderer* renderer_;
+  SpriteTextures sprites_;
+  TextPainter text_;
+  Affine view_;
+  DrawOptions options_;
+  const Text* caretText_ = nullptr;
+};
+
+}  // namespace pelloran::sdl

@@ -1,0 +1,110 @@
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/sdl/Renderer.h"
+#include "platform/ui/Image.h"
+
+namespace pelloran::sdl {
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+// The largest rectangle of the sprite's own aspect inside `box`, centred.
+LocalRect Fitted(LocalRect box, const std::optional<Vec2>& natural) {
+  if (!natural || natural->x <= 0 || natural->y <= 0 || box.w <= 0 || box.h <= 0) return box;
+  const float scale = std::min(box.w / natural->x, box.h / natural->y);
+  const float w = natural->x * scale, h = natural->y * scale;
+  return {box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h};
+}
+
+// Where a ray from the centre at `angle` (0 up, clockwise) leaves a rectangle of
+// aspect width / height, in 0..1 of its size.
+Vec2 Edge(float angle, float aspect) {
+  const float dx = std::sin(angle), dy = -std::cos(angle);
+  // In units of the height: the half extents are aspect / 2 and 1 / 2.
+  const float tx = std::fabs(dx) > 1e-6f ? aspect / 2 / std::fabs(dx) : 1e9f;
+  const float ty = std::fabs(dy) > 1e-6f ? 0.5f / std::fabs(dy) : 1e9f;
+  const float t = std::min(tx, ty);
+  return {0.5f + dx * t / aspect, 0.5f + dy * t};
+}
+
+// The angles of a pie from the top, clockwise, with the rectangle's corners on the way.
+std::vector<float> PieAngles(float fill, float aspect) {
+  const float end = fill * 2 * kPi;
+  const float corner = std::atan2(aspect, 1.0f);  // top-right corner, seen from the centre
+  std::vector<float> angles{0};
+  for (float a : {corner, kPi - corner, kPi + corner, 2 * kPi - corner})
+    if (a < end) angles.push_back(a);
+  angles.push_back(end);
+  return angles;
+}
+
+}  // namespace
+
+void Renderer::DrawImage(const Image& image, const Affine& toPixels, Vec2 size, float alpha) {
+  Color color = image.color;
+  color.a *= alpha;
+  if (color.a <= 0) return;
+  LocalRect where{0, 0, size.x, size.y};
+  if (image.preserveAspect && !image.sprite.empty()) where = Fitted(where, sprites_.NaturalSize(image.sprite.path));
+  const float fill = image.fillMethod == Image::FillMethod::None ? 1 : std::clamp(image.fillAmount, 0.0f, 1.0f);
+  if (fill <= 0) return;
+  SDL_Texture* texture = nullptr;
+  if (!image.sprite.empty()) {
+    const SDL_Point pixels = PixelSize(toPixels, where.w, where.h);
+    texture = sprites_.Get(image.sprite.path, pixels.x, pixels.y);
+    if (!texture) return;
+  }
+  if (image.fillMethod == Image::FillMethod::Radial && fill < 1) {
+    const Affine toWhere = toPixels * Affine::Translate(where.x, where.y);
+    return DrawRadialFill(texture, image, toWhere, color, {where.w, where.h});
+  }
+  int tw = 1, th = 1;
+  if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  SDL_Rect source{0, 0, tw, th};
+  if (image.fillMethod == Image::FillMethod::Horizontal) {
+    where.w *= fill;
+    source.w = std::max(1, static_cast<int>(std::lround(tw * fill)));
+  } else if (image.fillMethod == Image::FillMethod::Vertical) {  // fills from the bottom up
+    where.y += where.h * (1 - fill);
+    where.h *= fill;
+    source.h = std::max(1, static_cast<int>(std::lround(th * fill)));
+    source.y = th - source.h;
+  }
+  if (texture) DrawTexture(renderer_, texture, &source, toPixels, where, {color});
+  else FillRect(renderer_, color, toPixels, where);
+}
+
+void Renderer::DrawSprite(const SpriteRef& sprite, Color color, bool flipX, const Affine& toPixels, LocalRect where) {
+  if (sprite.empty() || color.a <= 0) return;
+  const SDL_Point pixels = PixelSize(toPixels, where.w, where.h);
+  if (SDL_Texture* texture = sprites_.Get(sprite.path, pixels.x, pixels.y))
+    DrawTexture(renderer_, texture, nullptr, toPixels, where, {color, flipX});
+}
+
+// A pie of the picture from the top, clockwise, as a fan of triangles.
+void Renderer::DrawRadialFill(SDL_Texture* texture, const Image& image, const Affine& toPixels, Color color,
+                              Vec2 size) {
+  const SDL_Color c{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+  auto vertex = [&](Vec2 uv) {
+    const Vec2 p = toPixels.Apply({uv.x * size.x, uv.y * size.y});
+    return SDL_Vertex{{p.x, p.y}, c, {uv.x, uv.y}};
+  };
+  const float aspect = size.y > 0 ? size.x / size.y : 1;
+  std::vector<SDL_Vertex> vertices{vertex({0.5f, 0.5f})};
+  std::vector<int> indices;
+  for (float angle : PieAngles(std::clamp(image.fillAmount, 0.0f, 1.0f), aspect)) {
+    vertices.push_back(vertex(Edge(angle, aspect)));
+    const int last = static_cast<int>(vertices.size()) - 1;
+    if (last >= 2) indices.insert(indices.end(), {0, last - 1, last});
+  }
+  if (texture) {
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+  }
+  SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                     static_cast<int>(indices.size()));
+}
+
+}  // namespace pelloran::sdl

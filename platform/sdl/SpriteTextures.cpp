@@ -1,0 +1,109 @@
+#include "platform/sdl/SpriteTextures.h"
+
+#include <cstdlib>
+
+#include "platform/core/Log.h"
+#include "platform/sdl/SvgRaster.h"
+#include "platform/ui/Sprites.h"
+
+namespace pelloran::sdl {
+namespace {
+
+// About two seconds of frames in the window.
+constexpr int64_t kUnusedFrames = 120;
+// A new size must hold this many consecutive frames before it is rasterised.
+constexpr int kSettleFrames = 3;
+
+}  // namespace
+
+SpriteTextures::SpriteTextures(SDL_Renderer* renderer, bool settleSizes)
+    : renderer_(renderer), settleSizes_(settleSizes) {}
+
+SpriteTextures::~SpriteTextures() {
+  for (auto& [key, entry] : textures_) SDL_DestroyTexture(entry.texture);
+}
+
+const SpriteTextures::Source& SpriteTextures::SourceOf(const std::string& path) {
+  auto it = sources_.find(path);
+  if (it != sources_.end()) return it->second;
+  Source source;
+  source.exists = !Sprites::Load(path).empty();
+  if (source.exists) {
+    source.file = Sprites::FileOf(path);
+    source.natural = SvgNaturalSize(source.file);
+  }
+  return sources_.emplace(path, std::move(source)).first->second;
+}
+
+std::optional<Vec2> SpriteTextures::NaturalSize(const std::string& path) { return SourceOf(path).natural; }
+
+SDL_Texture* SpriteTextures::Get(const std::string& path, int width, int height) {
+  if (width <= 0 || height <= 0) return nullptr;
+  const Source& source = SourceOf(path);
+  if (!source.exists) return nullptr;
+  const Key key{path, width, height};
+  if (auto it = textures_.find(key); it != textures_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+  }
+  if (!ShouldRasterNow(key))
+    if (SDL_Texture* nearest = Nearest(path, width, height)) return nearest;
+  return Raster(key, source);
+}
+
+bool SpriteTextures::ShouldRasterNow(const Key& key) {
+  if (!settleSizes_) return true;
+  Request& request = requests_[key];
+  if (request.lastFrame != frame_) request.frames = request.lastFrame == frame_ - 1 ? request.frames + 1 : 1;
+  request.lastFrame = frame_;
+  return request.frames >= kSettleFrames;
+}
+
+// The texture of the same sprite whose area is closest to the wanted one.
+SDL_Texture* SpriteTextures::Nearest(const std::string& path, int width, int height) {
+  Entry* best = nullptr;
+  long bestDistance = 0;
+  for (auto it = textures_.lower_bound(Key{path, 0, 0}); it != textures_.end() && std::get<0>(it->first) == path;
+       ++it) {
+    const long distance = std::labs(static_cast<long>(std::get<1>(it->first)) * std::get<2>(it->first) -
+                                    static_cast<long>(width) * height);
+    if (!best || distance < bestDistance) best = &it->second, bestDistance = distance;
+  }
+  if (!best) return nullptr;
+  best->lastUsed = frame_;
+  return best->texture;
+}
+
+SDL_Texture* SpriteTextures::Raster(const Key& key, const Source& source) {
+  std::string error;
+  SDL_Surface* surface = RasterizeSvg(source.file, std::get<1>(key), std::get<2>(key), &error);
+  if (!surface) {
+    Log::Error("sprite \"" + std::get<0>(key) + "\" cannot be drawn: " + error);
+    sources_[std::get<0>(key)].exists = false;
+    return nullptr;
+  }
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  SDL_FreeSurface(surface);
+  if (!texture) return nullptr;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  ++rasters_;
+  requests_.erase(key);
+  textures_[key] = Entry{texture, frame_};
+  return texture;
+}
+
+void SpriteTextures::EndFrame() {
+  ++frame_;
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (frame_ - it->second.lastUsed > kUnusedFrames) {
+      SDL_DestroyTexture(it->second.texture);
+      it = textures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  std::erase_if(requests_, [&](const auto& item) { return frame_ - item.second.lastFrame > 1; });
+}
+
+}  // namespace pelloran::sdl

@@ -1,0 +1,65 @@
+#pragma once
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include "platform/core/Math.h"
+
+namespace pelloran::sdl {
+
+// Sprites rasterised once per (path, pixel size) and kept as textures while
+// they are drawn. A missing sprite gives no texture and is logged once.
+class SpriteTextures {
+ public:
+  // With settleSizes, a sprite whose size keeps changing (a pulse, a pop-in)
+  // is drawn scaled from a texture it already has; it is rasterised at its new
+  // size once that size has held for a few frames. Without, every size is exact.
+  SpriteTextures(SDL_Renderer* renderer, bool settleSizes);
+  ~SpriteTextures();
+  SpriteTextures(const SpriteTextures&) = delete;
+  SpriteTextures& operator=(const SpriteTextures&) = delete;
+
+  SDL_Texture* Get(const std::string& path, int width, int height);
+  // The sprite's own size in its units; empty for a missing sprite.
+  std::optional<Vec2> NaturalSize(const std::string& path);
+  // Frees the textures that were not drawn for a while.
+  void EndFrame();
+
+  size_t textureCount() const { return textures_.size(); }
+  size_t rasterCount() const { return rasters_; }
+
+ private:
+  using Key = std::tuple<std::string, int, int>;
+  struct Entry {
+    SDL_Texture* texture = nullptr;
+    int64_t lastUsed = 0;
+  };
+  struct Source {
+    bool exists = false;
+    std::string file;
+    std::optional<Vec2> natural;
+  };
+  struct Request {
+    int64_t lastFrame = 0;
+    int frames = 0;
+  };
+
+  const Source& SourceOf(const std::string& path);
+  bool ShouldRasterNow(const Key& key);
+  SDL_Texture* Nearest(const std::string& path, int width, int height);
+  SDL_Texture* Raster(const Key& key, const Source& source);
+
+  SDL_Renderer* renderer_;
+  bool settleSizes_;
+  int64_t frame_ = 0;
+  size_t rasters_ = 0;
+  std::map<std::string, Source> sources_;
+  std::map<Key, Entry> textures_;
+  std::map<Key, Request> requests_;
+};
+
+}  // namespace pelloran::sdl

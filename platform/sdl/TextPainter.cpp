@@ -1,0 +1,124 @@
+#include "platform/sdl/TextPainter.h"
+
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ui/Text.h"
+
+namespace pelloran::sdl {
+namespace {
+
+constexpr int64_t kUnusedFrames = 120;
+const Color kOutlineColor{0.08f, 0.05f, 0.12f, 0.9f};
+
+int OutlineWidth(int size) { return std::max(1, size / 16); }
+
+template <class Map>
+void DropUnused(Map& map, int64_t frame) {
+  std::erase_if(map, [&](const auto& item) { return frame - item.second.lastUsed > kUnusedFrames; });
+}
+
+int PixelSizeOf(float units, float scale) { return std::max(1, static_cast<int>(std::lround(units * scale))); }
+
+}  // namespace
+
+TextPainter::~TextPainter() {
+  for (auto& [key, line] : lines_) SDL_DestroyTexture(line.texture);
+}
+
+void TextPainter::EndFrame() {
+  ++frame_;
+  for (auto& [key, line] : lines_)
+    if (frame_ - line.lastUsed > kUnusedFrames) SDL_DestroyTexture(line.texture);
+  DropUnused(lines_, frame_);
+  DropUnused(fits_, frame_);
+}
+
+const TextBlock& TextPainter::Fit(const Text& text, int width, int height, int maxSize, int minSize) {
+  const FitKey key{text.text, text.bold, text.wrap, width, height, maxSize, minSize};
+  auto it = fits_.find(key);
+  if (it == fits_.end()) {
+    auto measure = [&](const std::string& line, int size) {
+      int w = 0, h = 0;
+      TTF_Font* font = fonts_.Get(text.bold, size);
+      if (!font || line.empty() || TTF_SizeUTF8(font, line.c_str(), &w, &h) != 0) return 0;
+      return w;
+    };
+    auto lineSkip = [&](int size) {
+      TTF_Font* font = fonts_.Get(text.bold, size);
+      return font ? TTF_FontLineSkip(font) : size;
+    };
+    it = fits_.emplace(key, Fitted{FitText(text.text, text.wrap, width, height, maxSize, minSize, measure, lineSkip)})
+             .first;
+  }
+  it->second.lastUsed = frame_;
+  return it->second.block;
+}
+
+const TextPainter::Line* TextPainter::LineTexture(const std::string& line, int size, bool bold, int outline) {
+  if (line.empty()) return nullptr;
+  const LineKey key{line, size, bold, outline};
+  auto it = lines_.find(key);
+  if (it == lines_.end()) {
+    TTF_Font* font = fonts_.Get(bold, size, outline);
+    if (!font) return nullptr;
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!surface) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    const Line made{texture, surface->w, surface->h, frame_};
+    SDL_FreeSurface(surface);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    it = lines_.emplace(key, made).first;
+  }
+  it->second.lastUsed = frame_;
+  return &it->second;
+}
+
+TextEnd TextPainter::Draw(const Text& text, const Affine& toPixels, Vec2 size, float alpha,
+                          const std::optional<SDL_Rect>& clip) {
+  const Decomposed d = Decompose(toPixels);
+  const int width = PixelSizeOf(size.x, d.scaleX), height = PixelSizeOf(size.y, d.scaleY);
+  const int maxSize = PixelSizeOf(text.fontSize, d.scaleY);
+  const int minSize = PixelSizeOf(std::min(text.minFontSize, text.fontSize), d.scaleY);
+  const TextBlock& block = Fit(text, width, height, maxSize, minSize);
+  ApplyClip(renderer_, block.fits ? clip : Intersect(clip, Bounds(toPixels, {0, 0, size.x, size.y})));
+  TextEnd end;
+  DrawLines(text, block, toPixels, size, alpha, end);
+  ApplyClip(renderer_, clip);
+  return end;
+}
+
+void TextPainter::DrawLines(const Text& text, const TextBlock& block, const Affine& toPixels, Vec2 size, float alpha,
+                            TextEnd& end) {
+  const Decomposed d = Decompose(toPixels);
+  TTF_Font* font = fonts_.Get(text.bold, block.pixelSize);
+  if (!font) return;
+  const float perX = 1 / d.scaleX, perY = 1 / d.scaleY;  // local units per pixel
+  const int lineSkip = TTF_FontLineSkip(font), fontHeight = TTF_FontHeight(font);
+  const int blockHeight = fontHeight + static_cast<int>(block.lines.size() - 1) * lineSkip;
+  const float top = (size.y - blockHeight * perY) / 2;
+  const int outline = text.outline ? OutlineWidth(block.pixelSize) : 0;
+  Color color = text.color;
+  color.a *= alpha;
+  for (size_t i = 0; i < block.lines.size(); ++i) {
+    const Line* line = LineTexture(block.lines[i], block.pixelSize, text.bold, 0);
+    const float w = line ? line->width * perX : 0, h = line ? line->height * perY : fontHeight * perY;
+    const float x = text.alignment == Text::Alignment::Left    ? 0
+                    : text.alignment == Text::Alignment::Right ? size.x - w
+                                                               : (size.x - w) / 2;
+    const float y = top + static_cast<float>(i * lineSkip) * perY;
+    if (outline && line)
+      if (const Line* edge = LineTexture(block.lines[i], block.pixelSize, text.bold, outline))
+        DrawTexture(renderer_, edge->texture, nullptr, toPixels,
+                    {x - outline * perX, y - outline * perY, edge->width * perX, edge->height * perY},
+                    {{kOutlineColor.r, kOutlineColor.g, kOutlineColor.b, kOutlineColor.a * color.a}});
+    if (line) DrawTexture(renderer_, line->texture, nullptr, toPixels, {x, y, w, h}, {color});
+    end = {x + w, y, h};
+  }
+}
+
+}  // namespace pelloran::sdl

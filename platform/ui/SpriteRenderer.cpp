@@ -1,0 +1,7 @@
+#include "platform/ui/SpriteRenderer.h"
+
+namespace pelloran {
+
+PELLORAN_REGISTER_COMPONENT(SpriteRenderer)
+
+}  // namespace pelloran

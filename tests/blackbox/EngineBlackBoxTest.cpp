@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "blackbox/GameProcess.h"
+
+namespace pelloran::blackbox {
+namespace {
+
+std::vector<std::string> Args(const TempDir& dir) {
+  return {"--data-dir", dir.str(), "--clock", "2026-12-23T10:00:00", "--seed", "7"};
+}
+
+TEST(EngineBlackBox, AnswersEveryRequestAndKeepsGoingAfterBadOnes) {
+  TempDir dir;
+  GameProcess game(Args(dir));
+  EXPECT_EQ(game.Request({{"cmd", "scene"}})["scene"], "MainScene");
+
+  for (const std::string bad : {"not json", "[1,2]", R"({"cmd": 5})", R"({"cmd": "nonsense"})",
+                                R"({"cmd": "tap", "path": "No/Such/Object"})", R"({"cmd": "advance"})",
+                                R"({"cmd": "field", "name": "Nobody.nothing"})", R"({"cmd": "clock", "set": "yesterday"})"}) {
+    const Json answer = game.RequestLine(bad);
+    EXPECT_EQ(answer["ok"], false) << bad;
+    EXPECT_TRUE(answer["error"].is_string()) << bad;
+  }
+
+  const Json tree = game.Request({{"cmd", "tree"}});
+  ASSERT_EQ(tree["ok"], true);
+  EXPECT_EQ(tree["tree"]["scene"], "MainScene");
+  EXPECT_FALSE(tree["tree"]["roots"].empty());
+
+  const Json found = game.Request({{"cmd", "find"}, {"component", "Canvas"}});
+  EXPECT_GE(found["objects"].size(), 2u);
+  const Json object = game.Request({{"cmd", "object"}, {"path", "CanvasPopups"}});
+  EXPECT_EQ(object["object"]["tag"], "CanvasPopups");
+
+  const Json events = game.Request({{"cmd", "events"}});
+  ASSERT_EQ(events["ok"], true);
+  EXPECT_EQ(events["events"][0]["type"], "scene");
+  EXPECT_EQ(events["events"][0]["name"], "MainScene");
+  EXPECT_EQ(game.Request({{"cmd", "log"}})["ok"], true);
+}
+
+TEST(EngineBlackBox, ClockSetsAndAdvancesExactly) {
+  TempDir dir;
+  GameProcess game(Args(dir));
+  const Json set = game.Request({{"cmd", "clock"}, {"set", "2027-02-28T23:59:59"}});
+  ASSERT_EQ(set["ok"], true) << set;
+  const Json advanced = game.Request({{"cmd", "advance"}, {"seconds", 1.25}});
+  ASSERT_EQ(advanced["ok"], true);
+  EXPECT_EQ(advanced["now"].get<std::string>().substr(0, 27), "2027-03-01T00:00:00.2500000");
+}
+
+TEST(EngineBlackBox, SceneSwitchByTapsAndStoreWriteSurvivingARestart) {
+  TempDir dir;
+  {
+    GameProcess game(Args(dir));
+    ASSERT_EQ(game.Request({{"cmd", "tap"}, {"path", "MainMenuScreen/Games/Game1"}})["ok"], true);
+    game.Request({{"cmd", "advance"}, {"seconds", 0.1}});
+    EXPECT_EQ(game.Request({{"cmd", "scene"}})["scene"], "Game1Scene");
+    ASSERT_EQ(game.Request({{"cmd", "tap"}, {"path", "Game/HomeButton"}})["ok"], true);
+    game.Request({{"cmd", "advance"}, {"seconds", 0.1}});
+    EXPECT_EQ(game.Request({{"cmd", "scene"}})["scene"], "MainScene");
+    ASSERT_EQ(game.Request({{"cmd", "prefs.set"}, {"key", "note"}, {"type", "string"}, {"value", "kept"}})["ok"], true);
+    game.Kill();
+  }
+  GameProcess again(Args(dir));
+  const Json prefs = again.Request({{"cmd", "prefs"}});
+  EXPECT_EQ(prefs["prefs"]["note"]["value"], "kept");
+  EXPECT_EQ(prefs["prefs"]["note"]["type"], "string");
+}
+
+}  // namespace
+}  // namespace pelloran::blackbox

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "account/StatusGold.h"
+#include "account/StorageKeys.h"
+#include "platform/core/ClassState.h"
+#include "platform/store/PrefsStore.h"
+#include "support/EngineFixture.h"
+
+namespace pelloran::testing {
+namespace {
+
+using RecordTest = EngineFixture;
+
+TEST_F(RecordTest, AnEmptyStoreGetsTheFirstRunRecordAndTheLevelOneThreshold) {
+  StatusGold::LoadUserData();
+
+  EXPECT_EQ(Prefs::GetInt(StorageKeys::kFirstLoad), 1);
+  EXPECT_EQ(Prefs::GetInt(StorageKeys::kPlayerCoinCount), 30000);
+  EXPECT_EQ(Prefs::GetInt(StorageKeys::kPlayerLevel), 1);
+  for (const char* zeroKey : {StorageKeys::kPlayerSpinCount, StorageKeys::kPlayerXpCount,
+                              StorageKeys::kPlayerWeaponSelectedId, StorageKeys::kProgressAreaCounter,
+                              StorageKeys::kLatestGtcVersionAccepted, StorageKeys::kMissionMainRewardCollected}) {
+    EXPECT_TRUE(Prefs::HasKey(zeroKey)) << zeroKey;
+    EXPECT_EQ(Prefs::GetInt(zeroKey, -1), 0) << zeroKey;
+  }
+  EXPECT_EQ(Prefs::GetInt(StorageKeys::kAvatarId), 1);
+  EXPECT_TRUE(std::regex_match(StatusGold::GetPlayerId(),
+                               std::regex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}")));
+  std::smatch name;
+  const std::string userName = Prefs::GetString(StorageKeys::kUserName);
+  ASSERT_TRUE(std::regex_match(userName, name, std::regex("Player (\\d{5})"))) << userName;
+  EXPECT_GE(std::stoi(name[1]), 10001);
+  EXPECT_LE(std::stoi(name[1]), 19998);
+  EXPECT_FLOAT_EQ(Prefs::GetFloat(StorageKeys::kSettingsVolumeMusic), 0.4f);
+  EXPECT_FLOAT_EQ(Prefs::GetFloat(StorageKeys::kSettingsVolumeEffects), 0.75f);
+  EXPECT_TRUE(Prefs::HasKey(StorageKeys::kDailyBonusLastDate));
+  EXPECT_TRUE(Prefs::HasKey(StorageKeys::Mission("PlayRounds", StorageKeys::kMissionCounterSuffix)));
+  EXPECT_EQ(Prefs::GetInt(StorageKeys::Mission("CollectGold", StorageKeys::kMissionRewardFactorSuffix), 1), 0);
+
+  const auto& s = StatusGold::statics;
+  EXPECT_EQ(s.firstLoad, 0);
+  EXPECT_EQ(s.coinCount, 30000);
+  EXPECT_EQ(s.coinTargetCount, 30000);
+  EXPECT_EQ(s.playerLevel, 1);
+  EXPECT_EQ(s.playerXpCount, 0);
+  EXPECT_EQ(s.spinCount, 0);
+  EXPECT_EQ(s.playerXpCountTrashold, 2000);
+}
+
+TEST_F(RecordTest, ALaterStartKeepsTheRecordAndThePlayerId) {
+  StatusGold::LoadUserData();
+  const std::string id = StatusGold::GetPlayerId();
+  StatusGold::SetCoinCount(45000);
+  StatusGold::SetPlayerLevel(4);
+  StatusGold::IncreaseSpinCount();
+
+  ClassState::ResetAll();
+  StatusGold::LoadUserData();
+  EXPECT_EQ(StatusGold::statics.firstLoad, 1);
+  EXPECT_EQ(StatusGold::GetPlayerId(), id);
+  EXPECT_EQ(StatusGold::GetPlayerId(), id);
+  EXPECT_EQ(StatusGold::GetCoinTargetCount(), 45000);
+  EXPECT_EQ(StatusGold::GetPlayerLevel(), 4);
+  EXPECT_EQ(StatusGold::GetSpinCount(), 1);
+  EXPECT_EQ(StatusGold::GetPlayerXpCountTreshold(), 15000);
+}
+
+TEST_F(RecordTest, ResetGivesANewPlayerWithTheFirstRunCoins) {
+  StatusGold::LoadUserData();
+  const std::string id = StatusGold::GetPlayerId();
+  StatusGold::SetCoinCount(900000);
+  StatusGold::SetPlayerLevel(12);
+
+  StatusGold::ResetUserData();
+  EXPECT_NE(StatusGold::GetPlayerId(), id);
+  EXPECT_EQ(StatusGold::GetCoinTargetCount(), 30000);
+  EXPECT_EQ(StatusGold::GetPlayerLevel(), 1);
+  EXPECT_EQ(Prefs::GetInt(StorageKeys::kFirstLoad), 1);
+}
+
+TEST_F(RecordTest, AfterTheDebugWipeTheRunGoesOnAndTheNextLoadStartsAfresh) {
+  StatusGold::LoadUserData();
+  StatusGold::SetCoinCount(77000);
+  const std::string id = StatusGold::GetPlayerId();
+  Prefs::DeleteAll();
+  EXPECT_EQ(StatusGold::GetCoinTargetCount(), 77000);
+  EXPECT_EQ(StatusGold::GetPlayerId(), "");
+
+  StatusGold::LoadUserData();
+  EXPECT_EQ(StatusGold::GetCoinTargetCount(), 30000);
+  EXPECT_NE(StatusGold::GetPlayerId(), id);
+}
+
+TEST_F(RecordTest, AStoreWithoutALevelLoadsLevelZeroWithTheHighLevelThreshold) {
+  Prefs::SetInt(StorageKeys::kFirstLoad, 1);
+  StatusGold::LoadUserData();
+  EXPECT_EQ(StatusGold::GetPlayerLevel(), 0);
+  EXPECT_DOUBLE_EQ(StatusGold::GetLevelMultiplikator(), 1.0);
+  EXPECT_EQ(StatusGold::GetPlayerXpCountTreshold(), 220000);
+  EXPECT_EQ(StatusGold::GetSpinCost(), -100);
+  EXPECT_EQ(StatusGold::GetCoinTargetCount(), 0);
+}
+
+TEST_F(RecordTest, PaidSpinsAndTheWeaponAreStored) {
+  StatusGold::LoadUserData();
+  StatusGold::IncreaseSpinCount();
+  StatusGold::IncreaseSpinCount();
+  EXPECT_EQ(StatusGold::GetSpinCount(), 2);
+  EXPECT_EQ(Prefs::GetInt(StorageKeys::kPlayerSpinCount), 2);
+  StatusGold::SetWeaponSelectedId(3);
+  EXPECT_EQ(StatusGold::GetWeaponSelectedId(), 3);
+  EXPECT_EQ(Prefs::GetInt(StorageKeys::kPlayerWeaponSelectedId), 3);
+}
+
+TEST_F(RecordTest, TheDriverReadsTheAccountFieldsByName) {
+  StatusGold::LoadUserData();
+  EXPECT_EQ(ClassState::Read("StatusGold.coinTargetCount"), Json(30000));
+  EXPECT_EQ(ClassState::Read("StatusGold.playerXpCountTrashold"), Json(2000));
+  EXPECT_EQ(ClassState::Read("StatusGold.appScreen"), Json("Home"));
+  EXPECT_EQ(ClassState::Read("StatusGold.sceneLoaded"), Json("MainScene"));
+  EXPECT_TRUE(ClassState::Read("StatusGold.delay").has_value());
+}
+
+}  // namespace
+}  // namespace pelloran::testing

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "platform/sdl/SvgRaster.h"
+
+namespace pelloran::sdl {
+namespace {
+
+std::string TestSprite(const std::string& name) { return std::string(PELLORAN_TEST_DATA_DIR) + "/Sprites/Test/" + name + ".svg"; }
+
+uint32_t PixelOf(const SDL_Surface& s, int x, int y) {
+  return reinterpret_cast<const uint32_t*>(static_cast<const unsigned char*>(s.pixels) + y * s.pitch)[x];
+}
+
+struct PremultipliedCase {
+  uint32_t premultiplied;
+  uint32_t straight;
+};
+
+class UnpremultiplyCase : public ::testing::TestWithParam<PremultipliedCase> {};
+
+TEST_P(UnpremultiplyCase, GivesStraightColour) {
+  uint32_t pixel = GetParam().premultiplied;
+  Unpremultiply(&pixel, 1);
+  EXPECT_EQ(pixel, GetParam().straight) << std::hex << pixel;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pixels, UnpremultiplyCase,
+                         ::testing::Values(PremultipliedCase{0x80800000u, 0x80ff0000u},  // half red
+                                           PremultipliedCase{0x40102030u, 0x404080bfu},
+                                           PremultipliedCase{0xff123456u, 0xff123456u},  // opaque stays
+                                           PremultipliedCase{0x00000000u, 0x00000000u},  // clear stays
+                                           PremultipliedCase{0x01010101u, 0x01ffffffu}));
+
+TEST(SvgRaster, FillsExactlyTheAskedSizeWithStraightAlpha) {
+  std::string error;
+  SDL_Surface* surface = RasterizeSvg(TestSprite("half_red"), 80, 20, &error);
+  ASSERT_TRUE(surface) << error;
+  EXPECT_EQ(surface->w, 80);
+  EXPECT_EQ(surface->h, 20);
+  const uint32_t centre = PixelOf(*surface, 40, 10);
+  EXPECT_NEAR(static_cast<int>(centre >> 24), 128, 1);
+  EXPECT_EQ((centre >> 16) & 0xff, 0xffu) << "red came out darkened by its own alpha";
+  EXPECT_EQ(centre & 0xffff, 0u);
+  EXPECT_EQ(PixelOf(*surface, 79, 19) >> 24, PixelOf(*surface, 0, 0) >> 24) << "the picture does not fill the size";
+  SDL_FreeSurface(surface);
+}
+
+TEST(SvgRaster, KnowsTheNaturalSizeAndReportsFilesItCannotRead) {
+  const auto natural = SvgNaturalSize(TestSprite("wide"));
+  ASSERT_TRUE(natural);
+  EXPECT_EQ(*natural, (Vec2{200, 100}));
+  std::string error;
+  EXPECT_EQ(RasterizeSvg(TestSprite("no_such_sprite"), 10, 10, &error), nullptr);
+  EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(SvgNaturalSize(TestSprite("no_such_sprite")));
+}
+
+}  // namespace
+}  // namespace pelloran::sdl

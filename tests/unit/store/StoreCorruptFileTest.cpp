@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+
+#include "platform/core/Log.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Time.h"
+#include "unit/store/FileSizeLimit.h"
+#include "unit/store/StoreFixture.h"
+
+namespace pelloran::testing {
+namespace {
+
+// Every case runs at a known moment of the virtual clock, which names the moved-aside file.
+class StoreCorruptFileTest : public StoreFixture {
+ protected:
+  void SetUp() override {
+    StoreFixture::SetUp();
+    Time::Use(&clock_);
+  }
+  void TearDown() override {
+    Time::Use(nullptr);
+    StoreFixture::TearDown();
+  }
+
+  std::filesystem::path MovedPath(const std::string& suffix = "") const {
+    return directory_ / ("prefs.db.corrupt-20260314-093005" + suffix);
+  }
+
+  // The store now in place works: a write survives a restart.
+  void ExpectAWorkingStore() {
+    OpenStore()->SetInt("playerCoinCount", 30000);
+    EXPECT_EQ(OpenStore()->GetInt("playerCoinCount"), 30000);
+  }
+
+  VirtualClock clock_{DateTime::FromParts(2026, 3, 14, 9, 30, 5)};
+};
+
+std::string RandomBytes(size_t count, unsigned seed) {
+  std::mt19937 random(seed);
+  std::string bytes(count, '\0');
+  for (char& byte : bytes) byte = static_cast<char>(random());
+  return bytes;
+}
+
+// A real store, closed cleanly so that all of it is in the main file.
+void RealStore(const std::filesystem::path& file) {
+  PrefsStore store;
+  ASSERT_TRUE(store.Open(file));
+  for (int i = 0; i < 300; ++i) store.SetString("trophy_unlocked_" + std::to_string(i), std::string(200, 'x'));
+}
+
+void TruncatedStore(const std::filesystem::path& file) {
+  RealStore(file);
+  std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+}
+
+// A big-endian number of the file header.
+size_t HeaderNumber(const std::string& bytes, size_t offset, size_t size) {
+  size_t number = 0;
+  for (char byte : bytes.substr(offset, size)) number = number << 8 | static_cast<unsigned char>(byte);
+  return number;
+}
+
+void DamagePage(const std::filesystem::path& file, size_t pageNumber) {
+  std::string bytes = ReadBytes(file);
+  const size_t pageSize = HeaderNumber(bytes, 16, 2);
+  ASSERT_GE(bytes.size(), pageNumber * pageSize);
+  bytes.replace((pageNumber - 1) * pageSize, pageSize, RandomBytes(pageSize, 10));
+  WriteBytes(file, bytes);
+}
+
+// The first page stays intact, so the file still looks like a store until its pages are read.
+void StoreWithADamagedPage(const std::filesystem::path& file) {
+  RealStore(file);
+  DamagePage(file, 3);
+}
+
+// Reading every value never touches the free pages; only a check of the whole file finds this.
+void StoreWithADamagedFreeList(const std::filesystem::path& file) {
+  RealStore(file);
+  {
+    PrefsStore store;
+    ASSERT_TRUE(store.Open(file));
+    for (int i = 1; i < 300; ++i) store.DeleteKey("trophy_unlocked_" + std::to_string(i));
+  }
+  const size_t trunk = HeaderNumber(ReadBytes(file), 32, 4);  // the first trunk page of the free list
+  ASSERT_GT(trunk, 1u);
+  DamagePage(file, trunk);
+}
+
+struct CorruptCase {
+  const char* name;
+  std::function<void(const std::filesystem::path&)> make;
+};
+
+void PrintTo(const CorruptCase& corruptCase, std::ostream* out) { *out << corruptCase.name; }
+
+const CorruptCase kCorruptCases[] = {
+    {"RandomBytes", [](const auto& file) { WriteBytes(file, RandomBytes(8192, 7)); }},
+    {"SqliteHeaderThenGarbage",
+     [](const auto& file) { WriteBytes(file, std::string("SQLite format 3\0", 16) + RandomBytes(8176, 8)); }},
+    {"TextOfAnotherFormat", [](const auto& file) { WriteBytes(file, "{\"playerCoinCount\": 30000}\n"); }},
+    {"TruncatedStore", TruncatedStore},
+    {"StoreWithADamagedPage", StoreWithADamagedPage},
+    {"StoreWithADamagedFreeList", StoreWithADamagedFreeList},
+    {"DatabaseOfAnotherSchema",
+     [](const auto& file) {
+       ExecSql(file, "CREATE TABLE scores(player TEXT, points INTEGER); INSERT INTO scores VALUES('ann', 12);");
+     }},
+    {"PrefsTableOfAnotherShape",
+     [](const auto& file) { ExecSql(file, "CREATE TABLE prefs(name TEXT, data BLOB); INSERT INTO prefs VALUES('a', 1);"); }},
+};
+
+class StoreCorruptFileCases : public StoreCorruptFileTest, public ::testing::WithParamInterface<CorruptCase> {};
+
+TEST_P(StoreCorruptFileCases, MovesTheFileAsideUnchangedSaysSoAndStartsANewStore) {
+  GetParam().make(StorePath());
+  ASSERT_FALSE(HasFailure());
+  const std::string oldBytes = ReadBytes(StorePath());
+
+  PrefsStore store;
+  ASSERT_TRUE(store.Open(StorePath()));
+  EXPECT_TRUE(store.All().empty());
+  ASSERT_TRUE(std::filesystem::exists(MovedPath()));
+  EXPECT_EQ(ReadBytes(MovedPath()), oldBytes);
+  EXPECT_EQ(LogLinesWith({"error: ", StorePath().string(), MovedPath().string()}).size(), 1u);
+  store.SetInt("firstLoad", 1);
+  EXPECT_FALSE(store.LastWriteFailed());
+  ExpectAWorkingStore();
+  EXPECT_EQ(ReadBytes(MovedPath()), oldBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(StoreFiles, StoreCorruptFileCases, ::testing::ValuesIn(kCorruptCases),
+                         [](const ::testing::TestParamInfo<CorruptCase>& param) { return std::string(param.param.name); });
+
+TEST_F(StoreCorruptFileTest, TheLogBesideACorruptFileMovesWithIt) {
+  TruncatedStore(StorePath());
+  const std::string log = RandomBytes(5000, 9);
+  WriteBytes(directory_ / "prefs.db-wal", log);
+  OpenStore();
+  EXPECT_EQ(ReadBytes(MovedPath("-wal")), log);
+  EXPECT_TRUE(std::filesystem::exists(MovedPath()));
+}
+
+TEST_F(StoreCorruptFileTest, ASecondCorruptFileInTheSameSecondGetsItsOwnName) {
+  WriteBytes(StorePath(), "first");
+  OpenStore();
+  WriteBytes(StorePath(), "second");
+  OpenStore();
+  EXPECT_EQ(ReadBytes(MovedPath()), "first");
+  EXPECT_EQ(ReadBytes(MovedPath("-2")), "second");
+}
+
+TEST_F(StoreCorruptFileTest, AZeroLengthFileIsANewStore) {
+  WriteBytes(StorePath(), "");
+  ExpectAWorkingStore();
+  EXPECT_EQ(FileNames(), (std::vector<std::string>{"prefs.db"}));
+  EXPECT_TRUE(LogLinesWith({"error: "}).empty());
+}
+
+TEST_F(StoreCorruptFileTest, WithNoFileToOpenTheStoreStaysInMemoryAndSaysSo) {
+  WriteBytes(directory_ / "blocker", "a file where a directory should be");
+  const std::filesystem::path unreachable = directory_ / "blocker" / "prefs.db";
+  std::filesystem::create_directory(StorePath());
+  for (const auto& file : {unreachable, StorePath()}) {
+    SCOPED_TRACE(file);
+    PrefsStore store;
+    EXPECT_FALSE(store.Open(file));
+    EXPECT_EQ(LogLinesWith({"error: ", file.string(), "memory"}).size(), 1u);
+    store.SetInt("playerLevel", 2);
+    EXPECT_EQ(store.GetInt("playerLevel"), 2);
+    EXPECT_FALSE(store.LastWriteFailed());
+    Log::TakeLines();
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(StorePath()));
+  EXPECT_EQ(FileNames(), (std::vector<std::string>{"blocker", "prefs.db"}));
+}
+
+TEST_F(StoreCorruptFileTest, AStoreThatCannotBeOpenedForLackOfSpaceIsNeitherMovedNorReset) {
+  OpenStore()->SetInt("playerCoinCount", 41000);
+  const std::string bytes = ReadBytes(StorePath());
+  {
+    const FileSizeLimit diskFull(0);
+    PrefsStore store;
+    EXPECT_FALSE(store.Open(StorePath()));
+  }
+  EXPECT_EQ(ReadBytes(StorePath()), bytes);
+  EXPECT_EQ(MovedAsideFiles(), std::vector<std::string>{});
+  EXPECT_EQ(LogLinesWith({"error: ", StorePath().string(), "memory"}).size(), 1u);
+  EXPECT_EQ(OpenStore()->GetInt("playerCoinCount"), 41000);
+}
+
+}  // namespace
+}  // namespace pelloran::testing
