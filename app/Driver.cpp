@@ -75,7 +75,7 @@ Vec2 NeedPoint(const Json& request, const char* key) {
 Json PrefValue(const PrefEntry& entry) {
   switch (entry.type) {
     case PrefType::Int: return {{"type", "int"}, {"value", entry.intValue}};
-    case PrefType::Float: return {{"type", "float"}, {"value", entry.floatValue}};
+    case PrefType::Float: return {{"type", "float"}, {"value", Encode(entry.floatValue)}};
     case PrefType::String: break;
   }
   return {{"type", "string"}, {"value", entry.stringValue}};

@@ -4,7 +4,6 @@
 
 #include "platform/core/ClassState.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/random/Random.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/time/Clock.h"
@@ -46,7 +45,8 @@ bool Session::Start(std::string& error) {
 
   store_ = std::make_unique<PrefsStore>();
   const auto file = StoreFile(DataDirectory(options_.dataDir));
-  if (!store_->Open(file)) Log::Error("the game runs without saving: no store could be opened at " + file.string());
+  // When no file store opens, the store has said why and the game runs on in memory.
+  store_->Open(file);
   Prefs::Use(store_.get());
 
   ClassState::ResetAll();

@@ -1,5 +1,8 @@
 #include "platform/core/Fields.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <typeinfo>
 
 #include "platform/core/GameObject.h"
@@ -29,6 +32,14 @@ Component* FindComponentOfType(GameObject& object, const std::type_info& type) {
   for (const auto& c : object.components())
     if (typeid(*c) == type) return c.get();
   return nullptr;
+}
+
+Json Encode(float v) {
+  if (!std::isfinite(v)) return nullptr;
+  char text[32];
+  const auto result = std::to_chars(text, text + sizeof text, v);
+  *result.ptr = '\0';
+  return std::strtod(text, nullptr);
 }
 
 GameObject* ResolveReference(const DecodeContext& ctx, const std::string& path) {

@@ -67,7 +67,8 @@ std::string ComponentPath(const Component* component);
 
 // Encoding and decoding of each field kind.
 inline Json Encode(int v) { return v; }
-inline Json Encode(float v) { return v; }
+// A float shows as the shortest decimal that reads back as the same float (0.4, not 0.4000000059604645).
+Json Encode(float v);
 inline Json Encode(double v) { return v; }
 inline Json Encode(bool v) { return v; }
 inline Json Encode(const std::string& v) { return v; }

@@ -37,15 +37,16 @@ SharePanel::SharePanel() : root_(std::make_unique<GameObject>("SharePanel")) {
   root_->rect.anchorMax = {1, 1};
   root_->rect.sizeDelta = {0, 0};
   root_->AddComponent<Image>()->sprite = SpriteRef{"Sprites/UI/backdrop"};
-  panel_ = AddBox(*root_, "Panel", {0, 0}, {900, 820}, "Sprites/UI/panel");
-  subject_ = AddLabel(*panel_, {0, -340}, {800, 90}, 56, kCream);
+  panel_ = AddBox(*root_, "Panel", {0, 0}, {860, 800}, "Sprites/UI/panel");
+  // The panel sprite's title band spans the top 4 to 114 of its 1000 units.
+  subject_ = AddLabel(*panel_, {0, -353}, {640, 80}, 56, kCream);
   subject_->bold = true;
-  body_ = AddLabel(*panel_, {0, -40}, {780, 420}, 42, kCream);
+  body_ = AddLabel(*panel_, {0, -40}, {760, 420}, 42, kCream);
   body_->wrap = true;
-  copy_ = AddBox(*panel_, "Copy", {-200, 290}, {360, 126}, "Sprites/UI/button_green");
+  copy_ = AddBox(*panel_, "Copy", {-190, 280}, {340, 120}, "Sprites/UI/button_green");
   copyLabel_ = AddLabel(*copy_, {0, 0}, {320, 100}, 52, {1, 1, 1, 1});
   copyLabel_->bold = true;
-  close_ = AddBox(*panel_, "Close", {200, 290}, {360, 126}, "Sprites/UI/button_red");
+  close_ = AddBox(*panel_, "Close", {190, 280}, {340, 120}, "Sprites/UI/button_red");
   Text* closeLabel = AddLabel(*close_, {0, 0}, {320, 100}, 52, {1, 1, 1, 1});
   closeLabel->text = "Close";
   closeLabel->bold = true;

@@ -2,8 +2,7 @@
 
 namespace pelloran {
 
-std::unique_ptr<Checkpointer> Checkpointer::Start(const std::filesystem::path& file, sqlite3* writer,
-                                                  Reporter report) {
+std::unique_ptr<Checkpointer> Checkpointer::Start(const std::filesystem::path& file, sqlite3* writer, Reporter report) {
   sqlite3* connection = nullptr;
   // A connection learns that the file uses a write-ahead log only when it first reads it; until
   // then its checkpoints do nothing.

@@ -21,10 +21,16 @@ std::string Stamp(DateTime now) {
   return text;
 }
 
+// The non-throwing forms throughout: a start-up must never end in an exception over a bad file.
+bool Exists(const std::filesystem::path& file) {
+  std::error_code unknown;
+  return std::filesystem::exists(file, unknown);
+}
+
 bool Taken(const std::filesystem::path& target) {
-  if (std::filesystem::exists(target)) return true;
+  if (Exists(target)) return true;
   for (const char* companion : kCompanions)
-    if (std::filesystem::exists(WithSuffix(target, companion))) return true;
+    if (Exists(WithSuffix(target, companion))) return true;
   return false;
 }
 
@@ -41,14 +47,14 @@ std::filesystem::path FreeTarget(const std::filesystem::path& file, DateTime now
 
 }  // namespace
 
-std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, DateTime now,
-                                               std::string& problem) {
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, DateTime now, std::string& problem) {
   const std::filesystem::path target = FreeTarget(file, now);
   std::error_code error;
   std::filesystem::rename(file, target, error);
   for (const char* companion : kCompanions) {
     const auto source = WithSuffix(file, companion);
-    if (!error && std::filesystem::exists(source)) std::filesystem::rename(source, WithSuffix(target, companion), error);
+    if (!error && Exists(source))
+      std::filesystem::rename(source, WithSuffix(target, companion), error);
   }
   if (!error) return target;
   problem = error.message();

@@ -14,7 +14,8 @@ constexpr int kBusyTimeoutMs = 2000;
 
 StoreDatabase::Opening Refused(sqlite3* db, const StoreCheck& check) {
   // A file we do not recognise is moved aside exactly as it was found: no checkpoint into it on close.
-  if (db && check.failure == StoreFailure::NotAStore) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  if (db && check.failure == StoreFailure::NotAStore)
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   return {nullptr, {}, check};
 }
 
@@ -25,6 +26,7 @@ StoreCheck OpenAndLoad(sqlite3* db, std::vector<PrefEntry>& entries) {
   StoreCheck check = InspectStore(db, empty);
   if (check.failure == StoreFailure::None) check = PrepareStore(db, empty);
   if (check.failure == StoreFailure::None) check = LoadEntries(db, entries);
+  if (check.failure == StoreFailure::None) StampLayout(db);
   return check;
 }
 

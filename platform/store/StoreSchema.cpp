@@ -1,5 +1,6 @@
 #include "platform/store/StoreSchema.h"
 
+#include "platform/core/Log.h"
 #include "platform/store/SqlStatement.h"
 #include "platform/store/StoredRow.h"
 
@@ -8,7 +9,6 @@ namespace {
 
 constexpr const char* kCreateTable =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
-constexpr const char* kStampLayout = "PRAGMA user_version=1";
 
 std::string JoinedNames(SqlStatement& columns) {
   std::string names;
@@ -45,7 +45,8 @@ StoreCheck InspectStore(sqlite3* db, bool& empty) {
   SqlStatement columns(db, "SELECT name FROM pragma_table_info('prefs') ORDER BY cid");
   const std::string names = JoinedNames(columns);
   if (!columns.ok()) return Failed(db, columns.status(), "reading its tables");
-  if (names != "key,type,value") return {StoreFailure::NotAStore, "it is a database without the table prefs(key, type, value)"};
+  if (names != "key,type,value")
+    return {StoreFailure::NotAStore, "it is a database without the table prefs(key, type, value)"};
   return {};
 }
 
@@ -58,13 +59,17 @@ StoreCheck PrepareStore(sqlite3* db, bool empty) {
   SqlStatement wal(db, "PRAGMA journal_mode=WAL");
   const std::string mode = wal.FirstText();
   if (!wal.ok()) return Failed(db, wal.status(), "switching it to write-ahead logging");
-  if (mode != "wal") return {StoreFailure::Unavailable, "it cannot use write-ahead logging (journal mode " + mode + ")"};
+  if (mode != "wal")
+    return {StoreFailure::Unavailable, "it cannot use write-ahead logging (journal mode " + mode + ")"};
   StoreCheck check = Run(db, "PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0", "setting it up");
   if (check.failure == StoreFailure::None && empty) check = Run(db, kCreateTable, "creating the table");
-  // Stamping the layout version commits once at start-up, so the log file is created now and not
-  // inside the game's first write.
-  if (check.failure == StoreFailure::None) check = Run(db, kStampLayout, "writing to it");
   return check;
+}
+
+void StampLayout(sqlite3* db) {
+  if (sqlite3_exec(db, "PRAGMA user_version=1", nullptr, nullptr, nullptr) == SQLITE_OK) return;
+  Log::Error(std::string("the store cannot be written at start-up (") + sqlite3_errmsg(db) +
+             "); its values are loaded, but changes may not be saved");
 }
 
 StoreCheck LoadEntries(sqlite3* db, std::vector<PrefEntry>& entries) {

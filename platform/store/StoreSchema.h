@@ -23,5 +23,8 @@ StoreCheck InspectStore(sqlite3* db, bool& empty);
 // Write-ahead logging, synchronous NORMAL, no automatic checkpoints; the table of a new store.
 StoreCheck PrepareStore(sqlite3* db, bool empty);
 StoreCheck LoadEntries(sqlite3* db, std::vector<PrefEntry>& entries);
+// Writes the layout version. Committing once at start-up creates the log file now rather than in
+// the game's first write. A store that cannot be written still gives the player's values (logged).
+void StampLayout(sqlite3* db);
 
 }  // namespace pelloran

@@ -117,12 +117,18 @@ long long Decimal::TruncateToInt64() const {
 }
 
 std::string Decimal::ToString() const {
-  std::string digits;
-  for (uint128 m = mantissa_; m != 0; m /= 10) digits.insert(digits.begin(), static_cast<char>('0' + m % 10));
+  // Built from the last digit backwards, then turned around.
+  std::string text;
   const auto places = static_cast<size_t>(scale_);
-  if (digits.size() <= places) digits.insert(0, places + 1 - digits.size(), '0');
-  if (places > 0) digits.insert(digits.size() - places, ".");
-  return negative_ ? "-" + digits : digits;
+  uint128 m = mantissa_;
+  for (size_t written = 0; m != 0 || written <= places; ++written) {
+    if (written == places && places > 0) text.push_back('.');
+    text.push_back(static_cast<char>('0' + static_cast<int>(m % 10)));
+    m /= 10;
+  }
+  if (negative_) text.push_back('-');
+  std::reverse(text.begin(), text.end());
+  return text;
 }
 
 bool Decimal::operator==(const Decimal& other) const { return (*this <=> other) == 0; }

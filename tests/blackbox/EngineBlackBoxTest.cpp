@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <sstream>
+
 #include "blackbox/GameProcess.h"
 
 namespace pelloran::blackbox {
@@ -56,7 +61,7 @@ TEST(EngineBlackBox, SceneSwitchByTapsAndStoreWriteSurvivingARestart) {
     ASSERT_EQ(game.Request({{"cmd", "tap"}, {"path", "MainMenuScreen/Games/Game1"}})["ok"], true);
     game.Request({{"cmd", "advance"}, {"seconds", 0.1}});
     EXPECT_EQ(game.Request({{"cmd", "scene"}})["scene"], "Game1Scene");
-    ASSERT_EQ(game.Request({{"cmd", "tap"}, {"path", "Game/HomeButton"}})["ok"], true);
+    ASSERT_EQ(game.Request({{"cmd", "tap"}, {"handler", "HomeButton.HomeClick"}})["ok"], true);
     game.Request({{"cmd", "advance"}, {"seconds", 0.1}});
     EXPECT_EQ(game.Request({{"cmd", "scene"}})["scene"], "MainScene");
     ASSERT_EQ(game.Request({{"cmd", "prefs.set"}, {"key", "note"}, {"type", "string"}, {"value", "kept"}})["ok"], true);
@@ -66,6 +71,55 @@ TEST(EngineBlackBox, SceneSwitchByTapsAndStoreWriteSurvivingARestart) {
   const Json prefs = again.Request({{"cmd", "prefs"}});
   EXPECT_EQ(prefs["prefs"]["note"]["value"], "kept");
   EXPECT_EQ(prefs["prefs"]["note"]["type"], "string");
+}
+
+TEST(EngineBlackBox, ScriptFileRunsTheSameRequests) {
+  TempDir dir;
+  const auto script = dir.path() / "requests.jsonl";
+  std::ofstream(script) << R"({"cmd": "scene"})" << "\n\n" << R"({"cmd": "advance", "seconds": 2})" << "\n"
+                        << R"({"cmd": "quit"})" << "\n" << R"({"cmd": "scene"})" << "\n";
+  const std::string command = std::string(PELLORAN_BINARY) + " --headless --script " + script.string() +
+                              " --data-dir " + dir.str() + " --clock 2026-12-23T10:00:00 2>/dev/null";
+  FILE* out = popen(command.c_str(), "r");
+  ASSERT_NE(out, nullptr);
+  std::vector<Json> answers;
+  char line[65536];
+  while (fgets(line, sizeof line, out)) answers.push_back(Json::parse(line));
+  EXPECT_EQ(pclose(out), 0);
+  ASSERT_EQ(answers.size(), 3u) << "the run stops at quit";
+  EXPECT_EQ(answers[0]["scene"], "MainScene");
+  EXPECT_EQ(answers[1]["now"].get<std::string>().substr(0, 19), "2026-12-23T10:00:02");
+}
+
+TEST(EngineBlackBox, CorruptStoreIsMovedAsideAndTheGameStartsAfresh) {
+  for (const bool truncated : {false, true}) {
+    TempDir dir;
+    if (truncated) {
+      GameProcess game(Args(dir));
+      game.Request({{"cmd", "prefs.set"}, {"key", "k"}, {"type", "int"}, {"value", 1}});
+    }
+    const auto store = dir.path() / "prefs.db";
+    std::ifstream whole(store, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(whole)), std::istreambuf_iterator<char>());
+    if (truncated) {
+      bytes.resize(bytes.size() / 3 + 7);
+    } else {
+      std::mt19937 noise(99);
+      bytes.assign(8192, '\0');
+      for (char& b : bytes) b = static_cast<char>(noise());
+    }
+    std::ofstream(store, std::ios::binary | std::ios::trunc) << bytes;
+    std::filesystem::remove(dir.path() / "prefs.db-wal");
+
+    GameProcess game(Args(dir));
+    EXPECT_EQ(game.Request({{"cmd", "scene"}})["scene"], "MainScene");
+    EXPECT_TRUE(game.Request({{"cmd", "prefs.set"}, {"key", "after"}, {"type", "int"}, {"value", 2}})["ok"]);
+    int asideFiles = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+      if (entry.path().filename().string().find("corrupt") != std::string::npos) ++asideFiles;
+    EXPECT_GE(asideFiles, 1) << (truncated ? "truncated" : "random bytes");
+    EXPECT_NE(game.Stderr().find("corrupt"), std::string::npos) << game.Stderr();
+  }
 }
 
 }  // namespace

@@ -122,8 +122,8 @@ struct SpinCase {
 };
 
 TEST_F(BoardLoopTest, TheRandomSpinRoundsItsStartHalvesToEvenAndOpensTheFirstClosedBoxFromThere) {
-  // 15 boxes: 0.3 gives 4.5 and 0.5 gives 7.5; 1 gives 15, searched from id 0.
-  const SpinCase cases[] = {{0.0, 0}, {0.3, 4}, {0.5, 8}, {0.7, 10}, {0.99, 0}, {1.0, 0}};
+  // 15 boxes: 0.5 gives 7.5, rounded to 8; 1 gives 15, which searches from id 0.
+  const SpinCase cases[] = {{0.0, 0}, {0.5, 8}, {0.8, 12}, {1.0, 0}};
   for (const SpinCase& c : cases) {
     SCOPED_TRACE("v = " + std::to_string(c.v));
     for (int id = 0; id < GameWrapper::kBoxCount; ++id) Box(id).ResetState();
@@ -132,7 +132,17 @@ TEST_F(BoardLoopTest, TheRandomSpinRoundsItsStartHalvesToEvenAndOpensTheFirstClo
     EXPECT_EQ(Box(c.opened).state, State::OpenedNoPrize);
     EXPECT_EQ(Random::QueuedCount(), 0u);
   }
-  EXPECT_EQ(StatusGold::GetSpinCount(), 6);
+  EXPECT_EQ(StatusGold::GetSpinCount(), 4);
+}
+
+TEST_F(BoardLoopTest, TheRandomStartScalesWithTheRegisteredBoxes) {
+  // With 12 boxes, 0.375 gives 4.5, which goes to the even 4, and 0.625 gives 7.5, which goes to 8.
+  for (int id : {12, 13, 14}) GameWrapper::statics.boxStateDictionary->erase(id);
+  for (const SpinCase& c : {SpinCase{0.375, 4}, SpinCase{0.625, 8}}) {
+    Random::Queue({c.v, DrawOf::kNothing});
+    GameWrapper::TriggerRandomBox(true);
+    EXPECT_EQ(Box(c.opened).state, State::OpenedNoPrize) << "v = " << c.v;
+  }
 }
 
 TEST_F(BoardLoopTest, TheSearchGoesOnFromTheStartAndWrapsToIdZero) {

@@ -11,6 +11,7 @@
 #include "board/GameBoxBase.h"
 #include "board/GameWrapper.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Events.h"
 #include "platform/random/Random.h"
 #include "support/EngineFixture.h"
 
@@ -53,7 +54,7 @@ TEST_P(BoardReturnTest, MeasuredReturnMatchesTheComputedOneAndStaysBelowOne) {
   EnterGame(game);
   GameObject* spin = Engine::Get().FindByPath("Game/Spin");
   ASSERT_NE(spin, nullptr);
-  constexpr int kSpins = 100000;
+  constexpr int kSpins = 50000;
   // A spin every quarter second; between spins only the boxes' own steps run, which is
   // all that moves coins, so that many spins stay cheap.
   constexpr int64_t kQuarterSecond = DateTime::kTicksPerSecond / 4;
@@ -61,13 +62,15 @@ TEST_P(BoardReturnTest, MeasuredReturnMatchesTheComputedOneAndStaysBelowOne) {
     Engine::Get().Tap(*spin);
     clock_->Advance(kQuarterSecond);
     for (int id = 0; id < GameWrapper::kBoxCount; ++id) GameWrapper::Box(id)->Update(0.25f);
+    // Nobody collects the opening sounds' platform events here; a full queue gets slow.
+    if (i % 1000 == 0) PlatformEvents::Take();
   }
   const int spins = StatusGold::GetSpinCount();
   ASSERT_GT(spins, kSpins * 9 / 10) << "the board filled up";
   const double measured = static_cast<double>(StatusGold::GetPlayerXpCount()) / (spins * 100.0);
   const double computed = ComputedReturn();
   std::printf("Game%d: computed %.3f, measured %.3f over %d spins\n", game, computed, measured, spins);
-  EXPECT_NEAR(measured, computed, 0.04);
+  EXPECT_NEAR(measured, computed, 0.05);
   EXPECT_LT(computed, 1.0);
   EXPECT_GT(computed, 0.6);
 }

@@ -18,8 +18,9 @@ class StoreCheckpointerTest : public StoreFixture {
   void SetUp() override {
     StoreFixture::SetUp();
     ASSERT_EQ(sqlite3_open(StorePath().c_str(), &writer_), SQLITE_OK);
-    Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0;"
-         "CREATE TABLE rows(n INTEGER)");
+    Exec(
+        "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0;"
+        "CREATE TABLE rows(n INTEGER)");
   }
   void TearDown() override {
     sqlite3_close(writer_);

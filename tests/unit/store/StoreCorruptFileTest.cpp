@@ -48,7 +48,7 @@ std::string RandomBytes(size_t count, unsigned seed) {
 void RealStore(const std::filesystem::path& file) {
   PrefsStore store;
   ASSERT_TRUE(store.Open(file));
-  for (int i = 0; i < 300; ++i) store.SetString("trophy_unlocked_" + std::to_string(i), std::string(200, 'x'));
+  for (int i = 0; i < 300; ++i) store.SetString("filler_" + std::to_string(i), std::string(200, 'x'));
 }
 
 void TruncatedStore(const std::filesystem::path& file) {
@@ -83,7 +83,7 @@ void StoreWithADamagedFreeList(const std::filesystem::path& file) {
   {
     PrefsStore store;
     ASSERT_TRUE(store.Open(file));
-    for (int i = 1; i < 300; ++i) store.DeleteKey("trophy_unlocked_" + std::to_string(i));
+    for (int i = 1; i < 300; ++i) store.DeleteKey("filler_" + std::to_string(i));
   }
   const size_t trunk = HeaderNumber(ReadBytes(file), 32, 4);  // the first trunk page of the free list
   ASSERT_GT(trunk, 1u);
@@ -110,7 +110,9 @@ const CorruptCase kCorruptCases[] = {
        ExecSql(file, "CREATE TABLE scores(player TEXT, points INTEGER); INSERT INTO scores VALUES('ann', 12);");
      }},
     {"PrefsTableOfAnotherShape",
-     [](const auto& file) { ExecSql(file, "CREATE TABLE prefs(name TEXT, data BLOB); INSERT INTO prefs VALUES('a', 1);"); }},
+     [](const auto& file) {
+       ExecSql(file, "CREATE TABLE prefs(name TEXT, data BLOB); INSERT INTO prefs VALUES('a', 1);");
+     }},
 };
 
 class StoreCorruptFileCases : public StoreCorruptFileTest, public ::testing::WithParamInterface<CorruptCase> {};
@@ -133,7 +135,9 @@ TEST_P(StoreCorruptFileCases, MovesTheFileAsideUnchangedSaysSoAndStartsANewStore
 }
 
 INSTANTIATE_TEST_SUITE_P(StoreFiles, StoreCorruptFileCases, ::testing::ValuesIn(kCorruptCases),
-                         [](const ::testing::TestParamInfo<CorruptCase>& param) { return std::string(param.param.name); });
+                         [](const ::testing::TestParamInfo<CorruptCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
 TEST_F(StoreCorruptFileTest, TheLogBesideACorruptFileMovesWithIt) {
   TruncatedStore(StorePath());

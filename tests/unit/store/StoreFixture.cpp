@@ -13,8 +13,8 @@ namespace pelloran::testing {
 
 void StoreFixture::SetUp() {
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string leaf = std::string("pelloran-") + test->test_suite_name() + "-" + test->name() + "-" +
-                     std::to_string(getpid());
+  std::string leaf =
+      std::string("pelloran-") + test->test_suite_name() + "-" + test->name() + "-" + std::to_string(getpid());
   std::replace(leaf.begin(), leaf.end(), '/', '_');
   directory_ = std::filesystem::path(::testing::TempDir()) / leaf;
   std::filesystem::remove_all(directory_);
@@ -54,7 +54,8 @@ std::vector<std::string> StoreFixture::LogLinesWith(const std::vector<std::strin
   for (std::string& line : Log::TakeLines()) log_.push_back(std::move(line));
   std::vector<std::string> found;
   for (const std::string& line : log_)
-    if (std::all_of(parts.begin(), parts.end(), [&](const std::string& part) { return line.find(part) != std::string::npos; }))
+    if (std::all_of(parts.begin(), parts.end(),
+                    [&](const std::string& part) { return line.find(part) != std::string::npos; }))
       found.push_back(line);
   return found;
 }

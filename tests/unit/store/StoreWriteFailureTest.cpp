@@ -35,6 +35,19 @@ TEST_F(StoreWriteFailureTest, AWriteTheDiskRefusesIsLoggedAndKeptInMemoryOnly) {
   EXPECT_EQ(reopened->GetInt("playerLevel"), 2);
 }
 
+TEST_F(StoreWriteFailureTest, AStoreThatCannotBeWrittenAtStartUpStillGivesThePlayersValues) {
+  auto running = OpenStore();  // another run keeps the log and its index at their present size
+  running->SetInt("playerCoinCount", 100);
+  const FileSizeLimit diskFull(std::filesystem::file_size(directory_ / "prefs.db-wal"));
+  PrefsStore store;
+  EXPECT_TRUE(store.Open(StorePath()));
+  EXPECT_EQ(LogLinesWith({"error: ", "cannot be written at start-up"}).size(), 1u);
+  EXPECT_EQ(store.GetInt("playerCoinCount"), 100);
+  store.SetInt("playerCoinCount", 101);
+  EXPECT_TRUE(store.LastWriteFailed());
+  EXPECT_EQ(MovedAsideFiles(), std::vector<std::string>{});
+}
+
 TEST_F(StoreWriteFailureTest, AFloatThatIsNotANumberIsKeptInMemoryButNotSaved) {
   auto store = OpenStore();
   store->SetFloat("SETTINGS_VOLUME_MUSIC", std::numeric_limits<float>::quiet_NaN());
