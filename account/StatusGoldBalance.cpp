@@ -1,7 +1,7 @@
 // The coin balance: every change of it, the spin cost, the coin packs and the shop shortcuts.
 #include "account/StatusGold.h"
+#include "menus/Popups.h"
 #include "missions/MissionPopupWrapper.h"
-#include "platform/core/Engine.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/text/NumberFormat.h"
 #include "shop/NoCoinsWrapper.h"
@@ -73,9 +73,6 @@ void StatusGold::ShowNoCoinDialog() { NoCoinsWrapper::ShowPopup(); }
 
 void StatusGold::OpenShop() { ShopPopupWrapper::ShowPopup(); }
 
-void StatusGold::CloseShop() {
-  GameObject* popups = Engine::Get().Find("CanvasPopups");
-  if (GameObject* shop = popups ? popups->FindChild("Shop") : nullptr) shop->SetActive(false);
-}
+void StatusGold::CloseShop() { Popups::Close("Shop"); }
 
 }  // namespace pelloran

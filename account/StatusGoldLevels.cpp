@@ -11,15 +11,10 @@ constexpr double kLevelUpBonus = 3000.0;
 constexpr double kLevelUpPopupDelaySeconds = 2.0;
 
 // The first five levels have fixed thresholds; later ones scale with the level.
+constexpr int kFixedThresholds[] = {2000, 4000, 8000, 15000, 40000};
+
 int ThresholdOfCurrentLevel(int level) {
-  switch (level) {
-    case 1: return 2000;
-    case 2: return 4000;
-    case 3: return 8000;
-    case 4: return 15000;
-    case 5: return 40000;
-    default: break;
-  }
+  if (level >= 1 && level <= 5) return kFixedThresholds[level - 1];
   if (level >= 6 && level <= 13) return LevelScaled(80000.0);
   if (level >= 14 && level <= 23) return LevelScaled(170000.0);
   return LevelScaled(220000.0);
@@ -31,9 +26,7 @@ double StatusGold::GetLevelMultiplikator() {
   return statics.playerLevel / 20.0 + 1.0;
 }
 
-void StatusGold::CalculateXpTreshold() {
-  statics.playerXpCountTrashold = ThresholdOfCurrentLevel(statics.playerLevel);
-}
+void StatusGold::CalculateXpTreshold() { statics.playerXpCountTrashold = ThresholdOfCurrentLevel(statics.playerLevel); }
 
 void StatusGold::IncreasePlayerXpCount(int xp) {
   statics.playerXpCount += xp;

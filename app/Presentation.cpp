@@ -53,7 +53,8 @@ Driver::Screenshot HeadlessScreenshots() {
   Engine::Get().SetDrawHook(ApplyUiLayout);
   auto canvas = std::make_shared<std::unique_ptr<sdl::HeadlessCanvas>>();
   return [canvas](const std::string& file, std::string& error) {
-    if (!*canvas) *canvas = sdl::HeadlessCanvas::Create(static_cast<int>(kCanvasSize.x), static_cast<int>(kCanvasSize.y), &error);
+    if (!*canvas)
+      *canvas = sdl::HeadlessCanvas::Create(static_cast<int>(kCanvasSize.x), static_cast<int>(kCanvasSize.y), &error);
     if (!*canvas) return false;
     (*canvas)->Draw();
     return (*canvas)->SavePng(file, &error);

@@ -34,7 +34,8 @@ void CloseAllPopups() {
 
 class Shooter {
  public:
-  Shooter(Driver& driver, fs::path dir, sdl::HeadlessCanvas& canvas) : driver_(driver), dir_(std::move(dir)), canvas_(canvas) {}
+  Shooter(Driver& driver, fs::path dir, sdl::HeadlessCanvas& canvas)
+      : driver_(driver), dir_(std::move(dir)), canvas_(canvas) {}
 
   void Settle() { driver_.Advance(kSettleSeconds); }
   void Shoot(const std::string& name) {

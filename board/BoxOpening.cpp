@@ -82,8 +82,7 @@ int GameBoxBase::Draw(float v) const {
   if (GameWrapper::statics.EnableBombStatic && ranges[kBombRange].Contains(v)) return kBomb;
   const Probabilites& special = ranges[kSpecialRange];
   const float width = special.Up - special.Down;
-  const float limit =
-      StatusGold::GetPlayerLevel() >= kFullSpecialRangeLevel ? special.Up : special.Up + 3 * width;
+  const float limit = StatusGold::GetPlayerLevel() >= kFullSpecialRangeLevel ? special.Up : special.Up + 3 * width;
   if (v >= special.Down && v < limit) return kSpecialItem;
   return kNothing;
 }

@@ -90,5 +90,4 @@ inline Json Encode(const GameBoxBase::Probabilites& p) { return Json{{"Down", p.
 }  // namespace pelloran
 
 PELLORAN_ENUM_NAMES(pelloran::GameBoxBase::State, "Init", "Unopened", "OpenedPrize", "OpenedNoPrize", "OpenedBomb",
-                    "OpenedBombWaiting", "CoinAnimationPhase0", "CoinAnimationPhase1", "ResetWithDelay",
-                    "ResetState");
+                    "OpenedBombWaiting", "CoinAnimationPhase0", "CoinAnimationPhase1", "ResetWithDelay", "ResetState");

@@ -19,5 +19,5 @@ class MissionPopupWrapper {
 
 }  // namespace pelloran
 
-PELLORAN_ENUM_NAMES(pelloran::MissionPopupWrapper::MissionType, "CollectGold", "PlayRounds", "WinRounds",
-                    "ReachLevel", "CollectTrophy", "CollectSpecialItem");
+PELLORAN_ENUM_NAMES(pelloran::MissionPopupWrapper::MissionType, "CollectGold", "PlayRounds", "WinRounds", "ReachLevel",
+                    "CollectTrophy", "CollectSpecialItem");

@@ -43,7 +43,8 @@ SDL_Rect Bounds(const Affine& m, LocalRect r) {
   const Vec2 corners[] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.w, r.y}), m.Apply({r.x, r.y + r.h}),
                           m.Apply({r.x + r.w, r.y + r.h})};
   float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-  for (const Vec2& c : corners) x0 = std::min(x0, c.x), x1 = std::max(x1, c.x), y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+  for (const Vec2& c : corners)
+    x0 = std::min(x0, c.x), x1 = std::max(x1, c.x), y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
   const int left = static_cast<int>(std::lround(x0)), top = static_cast<int>(std::lround(y0));
   return {left, top, static_cast<int>(std::lround(x1)) - left, static_cast<int>(std::lround(y1)) - top};
 }
@@ -59,8 +60,8 @@ void ApplyClip(SDL_Renderer* renderer, const std::optional<SDL_Rect>& clip) {
   SDL_RenderSetClipRect(renderer, clip ? &*clip : nullptr);
 }
 
-void DrawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* source, const Affine& m,
-                 LocalRect where, Tint tint) {
+void DrawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* source, const Affine& m, LocalRect where,
+                 Tint tint) {
   if (where.w <= 0 || where.h <= 0) return;
   SDL_SetTextureColorMod(texture, ToByte(tint.color.r), ToByte(tint.color.g), ToByte(tint.color.b));
   SDL_SetTextureAlphaMod(texture, ToByte(tint.color.a));

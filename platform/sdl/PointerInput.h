@@ -24,7 +24,6 @@ class PointerInput {
   void Press(Vec2 point);
   void Move(Vec2 point);
   void Release(Vec2 point);
-  bool dragging() const { return dragging_; }
 
  private:
   void DragBy(Vec2 from, Vec2 to);

@@ -39,16 +39,20 @@ void Renderer::DrawFrame(const DrawOptions& options) {
   ApplyClip(renderer_, std::nullopt);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  const Context root{view_, 1, Bounds(view_, {0, 0, kCanvasSize.x, kCanvasSize.y})};
-  for (GameObject* object : RootsInDrawOrder()) DrawTree(*object, PlacementOf(*object), root);
+  for (GameObject* object : RootsInDrawOrder()) DrawTree(*object, PlacementOf(*object), CanvasContext());
   ApplyClip(renderer_, std::nullopt);
   sprites_.EndFrame();
   text_.EndFrame();
 }
 
 void Renderer::DrawOverlay(GameObject& root) {
-  DrawTree(root, PlacementOf(root), {view_, 1, Bounds(view_, {0, 0, kCanvasSize.x, kCanvasSize.y})});
+  DrawTree(root, PlacementOf(root), CanvasContext());
   ApplyClip(renderer_, std::nullopt);
+}
+
+// Nothing is drawn beside the canvas, into the letterbox bars.
+Renderer::Context Renderer::CanvasContext() const {
+  return {view_, 1, Bounds(view_, {0, 0, kCanvasSize.x, kCanvasSize.y})};
 }
 
 void Renderer::DrawTree(GameObject& object, Placement placement, const Context& parent) {

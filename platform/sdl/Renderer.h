@@ -33,7 +33,6 @@ class Renderer {
   // Canvas units to output pixels, as of the last frame.
   const Affine& view() const { return view_; }
   SDL_Renderer* sdl() const { return renderer_; }
-  SpriteTextures& sprites() { return sprites_; }
 
  private:
   struct Context {
@@ -42,6 +41,7 @@ class Renderer {
     std::optional<SDL_Rect> clip;
   };
 
+  Context CanvasContext() const;
   void DrawTree(GameObject& object, Placement placement, const Context& context);
   void DrawChildren(GameObject& object, const Placement& placement, const Context& context);
   void DrawGraphics(GameObject& object, const Affine& toPixels, Vec2 size, const Context& context);

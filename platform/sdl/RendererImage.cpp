@@ -72,8 +72,10 @@ void Renderer::DrawImage(const Image& image, const Affine& toPixels, Vec2 size, 
     source.h = std::max(1, static_cast<int>(std::lround(th * fill)));
     source.y = th - source.h;
   }
-  if (texture) DrawTexture(renderer_, texture, &source, toPixels, where, {color});
-  else FillRect(renderer_, color, toPixels, where);
+  if (texture)
+    DrawTexture(renderer_, texture, &source, toPixels, where, {color});
+  else
+    FillRect(renderer_, color, toPixels, where);
 }
 
 void Renderer::DrawSprite(const SpriteRef& sprite, Color color, bool flipX, const Affine& toPixels, LocalRect where) {

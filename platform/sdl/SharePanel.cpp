@@ -64,8 +64,10 @@ void SharePanel::Show(const std::string& subject, const std::string& text) {
 void SharePanel::Tap(Vec2 point) {
   if (!visible()) return;
   if (Contains(PlacementOf(*copy_), point)) {
-    if (SDL_SetClipboardText(text_.c_str()) == 0) copyLabel_->text = "Copied";
-    else Log::Warning(std::string("the text cannot be copied: ") + SDL_GetError());
+    if (SDL_SetClipboardText(text_.c_str()) == 0)
+      copyLabel_->text = "Copied";
+    else
+      Log::Warning(std::string("the text cannot be copied: ") + SDL_GetError());
     return;
   }
   if (Contains(PlacementOf(*close_), point) || !Contains(PlacementOf(*panel_), point)) Hide();

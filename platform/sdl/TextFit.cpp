@@ -46,8 +46,10 @@ std::vector<std::string> BreakLines(const std::string& text, bool wrap, int maxW
   std::istringstream in(text);
   std::string paragraph;
   while (std::getline(in, paragraph)) {
-    if (wrap) WrapParagraph(paragraph, maxWidth, measure, lines);
-    else lines.push_back(paragraph);
+    if (wrap)
+      WrapParagraph(paragraph, maxWidth, measure, lines);
+    else
+      lines.push_back(paragraph);
   }
   if (lines.empty()) lines.emplace_back();
   return lines;

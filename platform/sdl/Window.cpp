@@ -107,7 +107,9 @@ Vec2 Window::ToCanvas(int x, int y) const {
 
 void Window::Handle(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_QUIT: quit_ = true; break;
+    case SDL_QUIT:
+      quit_ = true;
+      break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button == SDL_BUTTON_LEFT) HandlePress(event.button);
       break;
@@ -123,8 +125,11 @@ void Window::Handle(const SDL_Event& event) {
       TypeText(event.text.text);
       caretSince_ = SDL_GetTicks64();
       break;
-    case SDL_KEYDOWN: HandleKey(event.key.keysym.sym); break;
-    default: break;
+    case SDL_KEYDOWN:
+      HandleKey(event.key.keysym.sym);
+      break;
+    default:
+      break;
   }
 }
 
@@ -141,9 +146,12 @@ void Window::HandleKey(SDL_Keycode key) {
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   } else if (key == SDLK_ESCAPE) {
     // Like a phone's back key: the share panel, then the keyboard, then the top-most popup.
-    if (share_.visible()) share_.Hide();
-    else if (FocusedField()) Focus(nullptr);
-    else PressBackKey();
+    if (share_.visible())
+      share_.Hide();
+    else if (FocusedField())
+      Focus(nullptr);
+    else
+      PressBackKey();
     FollowFocus();
   } else if (key == SDLK_BACKSPACE) {
     Backspace();

@@ -40,8 +40,9 @@ TweenTrack::Key ParseKey(const Json& key, TweenTrack::Property property, const s
 }
 
 TweenTrack ParseTrack(const std::string& name, const Json& keys, const std::string& where) {
-  static const std::map<std::string, TweenTrack::Property> properties{
-      {"scale", TweenTrack::Property::Scale}, {"alpha", TweenTrack::Property::Alpha}, {"offset", TweenTrack::Property::Offset}};
+  static const std::map<std::string, TweenTrack::Property> properties{{"scale", TweenTrack::Property::Scale},
+                                                                     {"alpha", TweenTrack::Property::Alpha},
+                                                                     {"offset", TweenTrack::Property::Offset}};
   const std::string at = where + ": field \"tweens\": \"" + name + "\"";
   auto property = properties.find(name);
   if (property == properties.end()) throw ControllerError{at + ": expected scale, alpha or offset"};

@@ -44,10 +44,12 @@ void PlaceScrollContent(const ScrollRect& scroll) {
   const Vec2 view = PlacementOf(*content->parent()).size;
   const Vec2 size = r.Size(view);
   const Vec2 range = ScrollRange(*content);
-  const Vec2 at{std::clamp(scroll.normalizedPosition.x, 0.0f, 1.0f), std::clamp(scroll.normalizedPosition.y, 0.0f, 1.0f)};
+  const Vec2 at{std::clamp(scroll.normalizedPosition.x, 0.0f, 1.0f),
+                std::clamp(scroll.normalizedPosition.y, 0.0f, 1.0f)};
   // Horizontally 0 shows the left edge; vertically 1 shows the top.
   if (scroll.horizontal)
-    r.anchoredPosition.x = AnchoredFor(-at.x * range.x, r.anchorMin.x, r.anchorMax.x, r.pivot.x, size.x, r.localScale.x, view.x);
+    r.anchoredPosition.x =
+        AnchoredFor(-at.x * range.x, r.anchorMin.x, r.anchorMax.x, r.pivot.x, size.x, r.localScale.x, view.x);
   if (scroll.vertical)
     r.anchoredPosition.y =
         AnchoredFor(-(1 - at.y) * range.y, r.anchorMin.y, r.anchorMax.y, r.pivot.y, size.y, r.localScale.y, view.y);

@@ -28,9 +28,7 @@ class BalanceTest : public EngineFixture {
   static void FarFromLevelUp() { StatusGold::statics.playerXpCountTrashold = 1'000'000'000; }
   std::string CounterText() const { return hud_->GetChild(1)->GetComponent<Text>()->text; }
   float PopupAlpha() const { return hud_->FindChild("GoldAdded")->GetComponent<Image>()->color.a; }
-  std::string PopupText() const {
-    return hud_->FindChild("GoldAdded")->GetChild(0)->GetComponent<Text>()->text;
-  }
+  std::string PopupText() const { return hud_->FindChild("GoldAdded")->GetChild(0)->GetComponent<Text>()->text; }
   // Shown balances, one entry per change, until the counter rests.
   std::vector<int> CountUntilIdle() {
     std::vector<int> shown;
@@ -161,12 +159,9 @@ struct AmountsAtLevel {
 
 TEST_F(BalanceTest, SpinCostAndCoinPacksAreTheMultiplierTimesTheirConstantTruncated) {
   const AmountsAtLevel table[] = {
-      {1, -100, {100000, 600000, 1500000, 4000000}},
-      {2, -110, {110000, 660000, 1650000, 4400000}},
-      {3, -114, {114999, 690000, 1724999, 4600000}},
-      {10, -150, {150000, 900000, 2250000, 6000000}},
-      {20, -200, {200000, 1200000, 3000000, 8000000}},
-      {21, -204, {204999, 1230000, 3074999, 8199999}},
+      {1, -100, {100000, 600000, 1500000, 4000000}},   {2, -110, {110000, 660000, 1650000, 4400000}},
+      {3, -114, {114999, 690000, 1724999, 4600000}},   {10, -150, {150000, 900000, 2250000, 6000000}},
+      {20, -200, {200000, 1200000, 3000000, 8000000}}, {21, -204, {204999, 1230000, 3074999, 8199999}},
   };
   for (const auto& row : table) {
     SCOPED_TRACE("level " + std::to_string(row.level));

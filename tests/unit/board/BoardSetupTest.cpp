@@ -150,8 +150,7 @@ TEST_P(GameScenesTest, EachGameHasItsBoardOfFifteenBoxesInThreeRowsOfFive) {
   EXPECT_GE(s.specialItemCountStatic, 3);
   EXPECT_LE(s.specialItemCountStatic, 5);
   EXPECT_EQ(Find("Game/SpecialItems")->childCount(), static_cast<size_t>(s.specialItemCountStatic));
-  for (const auto& slot : {s.specialItem1Static, s.specialItem2Static, s.specialItem3Static})
-    EXPECT_TRUE(slot);
+  for (const auto& slot : {s.specialItem1Static, s.specialItem2Static, s.specialItem3Static}) EXPECT_TRUE(slot);
   EXPECT_EQ(static_cast<bool>(s.specialItem5Static), s.specialItemCountStatic == 5);
   for (const auto& label : {s.niceLabelStatic, s.greatLabelStatic, s.winLabelStatic}) {
     ASSERT_TRUE(label);
@@ -159,7 +158,7 @@ TEST_P(GameScenesTest, EachGameHasItsBoardOfFifteenBoxesInThreeRowsOfFive) {
   }
   EXPECT_EQ(s.boxItem1Static.path, "Sprites/Games/Game" + std::to_string(GetParam()) + "/item1");
   EXPECT_NE(Find("Game/Spin")->GetComponent<ButtonPlay>(), nullptr);
-  EXPECT_EQ(Find("Game/Home")->tapHandler, "HomeButton.HomeClick");
+  EXPECT_EQ(Find("Game/HomeButton")->tapHandler, "HomeButton.HomeClick");
 }
 
 TEST_P(GameScenesTest, TheSwitchesOfEachGameComeWithTheirObjects) {

@@ -81,8 +81,7 @@ TEST_F(BoxStateTest, AWidenedSpecialRangeCanReachBeyondOne) {
   config.bombProbability = 0;
   config.specialProbability = 0.1f;
   BuildBoard(config);
-  ExpectDraws({{"below level 8", 1, 1.0, State::ResetWithDelay, 5},
-                      {"from level 8", 8, 1.0, State::OpenedNoPrize, 0}});
+  ExpectDraws({{"below level 8", 1, 1.0, State::ResetWithDelay, 5}, {"from level 8", 8, 1.0, State::OpenedNoPrize, 0}});
 }
 
 TEST_F(BoxStateTest, ABoardWithoutProbabilitiesHoldsNothing) {
@@ -123,13 +122,12 @@ TEST_F(BoxTimelineTest, AWinningPairShowsItsFacesThenTheCoinsThenCloses) {
   TapBox(0, DrawOf::kLevel3);
   Advance(2.0);
   TapBox(9, DrawOf::kLevel3);
-  ExpectTimeline(9,
-                 {{0.68, State::CoinAnimationPhase0},
-                  {0.73, State::CoinAnimationPhase1},
-                  {1.68, State::CoinAnimationPhase1},
-                  {1.76, State::ResetState},
-                  {3.68, State::ResetState},
-                  {3.77, State::Unopened}});
+  ExpectTimeline(9, {{0.68, State::CoinAnimationPhase0},
+                     {0.73, State::CoinAnimationPhase1},
+                     {1.68, State::CoinAnimationPhase1},
+                     {1.76, State::ResetState},
+                     {3.68, State::ResetState},
+                     {3.77, State::Unopened}});
   for (int id : {0, 9}) EXPECT_EQ(Box(id).animator->triggersFired().back(), "goGoldCoin");
   EXPECT_EQ(Box(0).state, State::Unopened);
 }
@@ -157,9 +155,9 @@ TEST_F(BoxTimelineTest, APrizeWithoutAWinStaysOpenWithItsFaceShown) {
 TEST_F(BoxTimelineTest, ASpecialItemStaysVisibleUntilFivePointSevenSeconds) {
   BuildBoard();
   TapBox(6, DrawOf::kSpecial);
-  ExpectTimeline(6,
-                 {{0.68, State::ResetWithDelay}, {0.73, State::ResetState}, {5.68, State::ResetState},
-                  {5.76, State::Unopened}});
+  ExpectTimeline(
+      6,
+      {{0.68, State::ResetWithDelay}, {0.73, State::ResetState}, {5.68, State::ResetState}, {5.76, State::Unopened}});
 }
 
 TEST_F(BoxTimelineTest, ABombWaitsForATapThenExplodesAndClosesEvenWithoutCoins) {

@@ -50,7 +50,12 @@ TEST_F(PrizeEvaluationTest, CountedSetsPayTheirWinTimesTheMultiplierAndReleaseTh
       {"two level-3 and a level-4 pay rules 3 and 5", {{5, 3}, {6, 3}, {7, 4}}, 1, 21000, {5, 6, 7}, {}},
       {"two of each pay rules 3, 4 and 5", {{5, 3}, {6, 3}, {7, 4}, {8, 4}}, 1, 33000, {5, 6, 7, 8}, {}},
       {"a special item alone is no win", {{9, 5}}, 1, 0, {}, {}},
-      {"sets of every kind at once", {{0, 1}, {1, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 2}, {6, 3}, {7, 4}}, 1, 14000, {0, 1, 2, 3, 4, 5, 6, 7}, {}},
+      {"sets of every kind at once",
+       {{0, 1}, {1, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 2}, {6, 3}, {7, 4}},
+       1,
+       14000,
+       {0, 1, 2, 3, 4, 5, 6, 7},
+       {}},
   };
   for (const PrizeCase& c : cases) {
     SCOPED_TRACE(c.what);

@@ -38,7 +38,8 @@ TEST_P(PulsePose, FollowsTheKeysOnTheGameClock) {
 
 // Beat: scale 1 -> 1.5 -> 1, alpha 1 -> 0.5 -> 1, offset 0 -> -100 -> 0 over one looping second.
 INSTANTIATE_TEST_SUITE_P(Times, PulsePose,
-                         ::testing::Values(PoseCase{0, {{1, 1}, 1, {0, 0}}}, PoseCase{0.25, {{1.25f, 1.25f}, 0.75f, {0, -50}}},
+                         ::testing::Values(PoseCase{0, {{1, 1}, 1, {0, 0}}},
+                                           PoseCase{0.25, {{1.25f, 1.25f}, 0.75f, {0, -50}}},
                                            PoseCase{0.5, {{1.5f, 1.5f}, 0.5f, {0, -100}}},
                                            PoseCase{1.25, {{1.25f, 1.25f}, 0.75f, {0, -50}}}));
 

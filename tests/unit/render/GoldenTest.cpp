@@ -113,10 +113,10 @@ TEST_F(GoldenScene, ScrollViewsClipMasksCutRoundSlidersFillAndFieldsShowTheCaret
   EXPECT_COLOUR(ColourAt(360, 360), 0x4cbf4au);
   EXPECT_COLOUR(ColourAt(360, 490), kStageDark);  // row 4 is clipped below the view
   EXPECT_COLOUR(ColourAt(360, 40), kStageDark);
-  EXPECT_COLOUR(ColourAt(800, 140), 0xe0483au);  // inside the round mask
-  EXPECT_COLOUR(ColourAt(735, 75), 0xf6dda6u);   // the mask's corner shows its own image only
+  EXPECT_COLOUR(ColourAt(800, 140), 0xe0483au);    // inside the round mask
+  EXPECT_COLOUR(ColourAt(735, 75), 0xf6dda6u);     // the mask's corner shows its own image only
   EXPECT_COLOUR(ColourAt(1045, 210), kStageDark);  // the picture does not spill beyond the mask
-  EXPECT_COLOUR(ColourAt(200, 600), 0x4cbf4au);  // the slider's fill reaches 30 %
+  EXPECT_COLOUR(ColourAt(200, 600), 0x4cbf4au);    // the slider's fill reaches 30 %
   EXPECT_COLOUR(ColourAt(500, 600), 0x2b1a2fu);
   const auto typed = SpanOf(0x2b1a2f, 60, 720, 960, 840, 30);
   ASSERT_TRUE(typed);
@@ -148,8 +148,8 @@ TEST_F(GoldenScene, CanvasesSortSiblingsStackAndNothingDrawsIntoTheLetterboxBars
   EXPECT_COLOUR(ColourAt(260, 260), 0xe0483au);  // the higher canvas is above, though listed first
   EXPECT_COLOUR(ColourAt(120, 120), 0x3e8fe0u);
   EXPECT_COLOUR(ColourAt(350, 350), 0xf5c542u);
-  EXPECT_COLOUR(ColourAt(500, 500), 0x4cbf4au);  // the later sibling on top
-  EXPECT_COLOUR(ColourAt(800, 800), 0xe0483au);  // an inactive child is not drawn
+  EXPECT_COLOUR(ColourAt(500, 500), 0x4cbf4au);   // the later sibling on top
+  EXPECT_COLOUR(ColourAt(800, 800), 0xe0483au);   // an inactive child is not drawn
   EXPECT_COLOUR(ColourAt(600, 1290), 0xf5c542u);  // a child turns and shrinks with its parent
   EXPECT_COLOUR(ColourAt(480, 1500), 0x8a4fc0u);
   EXPECT_COLOUR(ColourAt(100, 1900), 0x4cbf4au);

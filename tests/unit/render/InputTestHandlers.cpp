@@ -6,7 +6,8 @@ namespace pelloran::testing {
 namespace {
 
 bool Note(const std::string& name) {
-  return Handlers::RegisterTap(name, [name](GameObject& target) { HandlerJournal().push_back(name + " " + target.Path()); });
+  return Handlers::RegisterTap(name,
+                               [name](GameObject& target) { HandlerJournal().push_back(name + " " + target.Path()); });
 }
 
 [[maybe_unused]] const bool registered = Note("RenderTest.Accept") && Note("RenderTest.Close") &&

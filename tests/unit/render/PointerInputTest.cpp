@@ -29,7 +29,8 @@ class PointerInputTest : public EngineFixture {
   static std::vector<std::string> Inputs() {
     std::vector<std::string> inputs;
     for (const auto& entry : Recorder::Journal())
-      if (entry.find("OnTap") != std::string::npos || entry.find("OnDrag") != std::string::npos) inputs.push_back(entry);
+      if (entry.find("OnTap") != std::string::npos || entry.find("OnDrag") != std::string::npos)
+        inputs.push_back(entry);
     return inputs;
   }
   static InputField& Name() { return *Engine::Get().FindByPath("Screen/Name")->GetComponent<InputField>(); }

@@ -13,7 +13,9 @@ namespace {
 constexpr int kChannelTolerance = 16;
 constexpr double kMismatchShare = 0.0005;
 
-std::string GoldenFile(const std::string& name) { return std::string(PELLORAN_TEST_DATA_DIR) + "/golden/" + name + ".png"; }
+std::string GoldenFile(const std::string& name) {
+  return std::string(PELLORAN_TEST_DATA_DIR) + "/golden/" + name + ".png";
+}
 
 bool Updating() {
   const char* update = std::getenv("PELLORAN_UPDATE_GOLDEN");
@@ -27,7 +29,8 @@ uint32_t At(const SDL_Surface& s, int x, int y) {
 
 int ChannelDistance(uint32_t a, uint32_t b) {
   int worst = 0;
-  for (int shift : {0, 8, 16}) worst = std::max(worst, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
+  for (int shift : {0, 8, 16})
+    worst = std::max(worst, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
   return worst;
 }
 

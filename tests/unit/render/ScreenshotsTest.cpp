@@ -15,9 +15,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Screen(const std::string& name, const std::string& colour, const std::string& children = "") {
-  return R"({"name": ")" + name + R"(", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
-    "components": [{"type": "Image", "color": ")" + colour + R"("}])" + (children.empty() ? "" : ", \"children\": [" + children + "]") + "}";
+// A full-screen object of one colour.
+std::string Screen(const std::string& name, const std::string& colour, bool active = true) {
+  return R"({"name": ")" + name + R"(", "active": )" + (active ? "true" : "false") +
+         R"(, "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+             "components": [{"type": "Image", "color": ")" +
+         colour + R"("}]})";
 }
 
 // A content folder of two scenes; the main one has a popup canvas whose second popup opens at once.
@@ -31,7 +34,7 @@ class ScreenshotsTest : public EngineFixture {
     Write("Alpha", "{\"objects\": [" + Screen("Alpha", "#00ff00") + "]}");
     const std::string popups = R"({"name": "CanvasPopups", "components": [{"type": "Canvas", "sortOrder": 20}],
       "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, "children": [)" +
-                               Screen("Red", "#ff0000").insert(1, "\"active\": false, ") + ", " + Screen("Blue", "#0000ff") + "]}";
+                               Screen("Red", "#ff0000", false) + ", " + Screen("Blue", "#0000ff") + "]}";
     Write("MainScene", "{\"objects\": [" + Screen("Stage", "#808080") + ", " + popups + "]}");
     Engine::Get().SetContentDirectory(dir_ / "content");
     LoadScene("MainScene");
@@ -47,9 +50,9 @@ class ScreenshotsTest : public EngineFixture {
     SDL_Surface* loaded = IMG_Load((dir_ / "shots" / png).c_str());
     if (!loaded) return 0xdeadbeef;
     SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
-    const uint32_t centre =
-        reinterpret_cast<const uint32_t*>(static_cast<unsigned char*>(rgb->pixels) + rgb->h / 2 * rgb->pitch)[rgb->w / 2] &
-        0xffffff;
+    const uint32_t centre = reinterpret_cast<const uint32_t*>(static_cast<unsigned char*>(rgb->pixels) +
+                                                              rgb->h / 2 * rgb->pitch)[rgb->w / 2] &
+                            0xffffff;
     SDL_FreeSurface(rgb);
     SDL_FreeSurface(loaded);
     return centre;

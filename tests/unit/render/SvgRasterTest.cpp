@@ -5,7 +5,9 @@
 namespace pelloran::sdl {
 namespace {
 
-std::string TestSprite(const std::string& name) { return std::string(PELLORAN_TEST_DATA_DIR) + "/Sprites/Test/" + name + ".svg"; }
+std::string TestSprite(const std::string& name) {
+  return std::string(PELLORAN_TEST_DATA_DIR) + "/Sprites/Test/" + name + ".svg";
+}
 
 uint32_t PixelOf(const SDL_Surface& s, int x, int y) {
   return reinterpret_cast<const uint32_t*>(static_cast<const unsigned char*>(s.pixels) + y * s.pitch)[x];

@@ -23,13 +23,13 @@ TEST_P(BreakLinesCase, SplitsAtNewlinesAndWrapsBetweenWords) {
   EXPECT_EQ(BreakLines(c.text, c.wrap, c.maxWidth, [](const std::string& l) { return Width(l, 10); }), c.lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, BreakLinesCase,
-    ::testing::Values(BreakCase{"", false, 100, {""}}, BreakCase{"one line", false, 10, {"one line"}},
-                      BreakCase{"two\nlines", false, 100, {"two", "lines"}},
-                      BreakCase{"open a box now", true, 45, {"open a", "box now"}},
-                      BreakCase{"unbreakable", true, 20, {"unbreakable"}},
-                      BreakCase{"a b\nc", true, 100, {"a b", "c"}}));
+INSTANTIATE_TEST_SUITE_P(Texts, BreakLinesCase,
+                         ::testing::Values(BreakCase{"", false, 100, {""}},
+                                           BreakCase{"one line", false, 10, {"one line"}},
+                                           BreakCase{"two\nlines", false, 100, {"two", "lines"}},
+                                           BreakCase{"open a box now", true, 45, {"open a", "box now"}},
+                                           BreakCase{"unbreakable", true, 20, {"unbreakable"}},
+                                           BreakCase{"a b\nc", true, 100, {"a b", "c"}}));
 
 TEST(FitText, KeepsTheFontSizeWhenTheTextFits) {
   const TextBlock block = FitText("Spin", false, 200, 60, 48, 20, Width, Skip);
