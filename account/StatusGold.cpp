@@ -35,11 +35,13 @@ void StatusGold::Statics::Visit(FieldVisitor& v) {
 
 void StatusGold::VisitFields(FieldVisitor& v) { v.Field("popupGoldAdded", popupGoldAdded); }
 
+namespace {
 template <class T>
-static T* ComponentOfChild(const GameObject& parent, size_t index) {
+T* ComponentOfChild(const GameObject& parent, size_t index) {
   GameObject* child = parent.GetChild(index);
   return child ? child->GetComponent<T>() : nullptr;
 }
+}  // namespace
 
 void StatusGold::Awake() {
   statics.textBox = ComponentOfChild<Text>(gameObject(), 1);

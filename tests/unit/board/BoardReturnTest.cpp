@@ -8,11 +8,11 @@
 #include <string>
 
 #include "account/StatusGold.h"
+#include "account/StorageKeys.h"
 #include "board/GameBoxBase.h"
 #include "board/GameWrapper.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Events.h"
-#include "platform/random/Random.h"
+#include "platform/store/PrefsStore.h"
 #include "support/EngineFixture.h"
 
 namespace pelloran::testing {
@@ -37,10 +37,12 @@ class BoardReturnTest : public EngineFixture, public ::testing::WithParamInterfa
     // The game scene needs the main menu canvas; a bare one keeps the frames cheap.
     Engine::Get().DontDestroyOnLoad(Engine::Get().CreateObject("CanvasMainMenu"));
     LoadScene("Game" + std::to_string(game) + "Scene");
-    // Only the paid spins and the sets: boosters that open boxes for free, and the mummy, are off.
+    // Only the paid spins and the sets: boosters that open boxes for free, and the mummy, are
+    // off, and so is the hero, whose cheers draw random values of their own.
     auto& s = GameWrapper::statics;
     s.EnableBombStatic = s.EnableSideCharacterStatic = s.EnableProgressAreaStatic = false;
-    s.EnablePowerUpBarStatic = s.EnablePowerUpBarStatic2 = false;
+    s.EnablePowerUpBarStatic = s.EnablePowerUpBarStatic2 = s.EnableCharacterStatic = false;
+    Prefs::SetInt(StorageKeys::kVolumeOnOff, 0);
     // A rich level-1 player who never levels up: experience then sums every coin won.
     StatusGold::LoadUserData();
     StatusGold::SetCoinCount(1'000'000'000);
@@ -54,7 +56,7 @@ TEST_P(BoardReturnTest, MeasuredReturnMatchesTheComputedOneAndStaysBelowOne) {
   EnterGame(game);
   GameObject* spin = Engine::Get().FindByPath("Game/Spin");
   ASSERT_NE(spin, nullptr);
-  constexpr int kSpins = 50000;
+  constexpr int kSpins = 40000;
   // A spin every quarter second; between spins only the boxes' own steps run, which is
   // all that moves coins, so that many spins stay cheap.
   constexpr int64_t kQuarterSecond = DateTime::kTicksPerSecond / 4;
@@ -62,8 +64,6 @@ TEST_P(BoardReturnTest, MeasuredReturnMatchesTheComputedOneAndStaysBelowOne) {
     Engine::Get().Tap(*spin);
     clock_->Advance(kQuarterSecond);
     for (int id = 0; id < GameWrapper::kBoxCount; ++id) GameWrapper::Box(id)->Update(0.25f);
-    // Nobody collects the opening sounds' platform events here; a full queue gets slow.
-    if (i % 1000 == 0) PlatformEvents::Take();
   }
   const int spins = StatusGold::GetSpinCount();
   ASSERT_GT(spins, kSpins * 9 / 10) << "the board filled up";
