@@ -1,9 +1,11 @@
 #include "platform/core/Events.h"
 
+#include <deque>
+
 namespace pelloran {
 namespace {
-std::vector<Json>& Pending() {
-  static std::vector<Json> events;
+std::deque<Json>& Pending() {
+  static std::deque<Json> events;
   return events;
 }
 // Bounded so that a windowed session, where nobody collects them, does not grow.
@@ -12,13 +14,14 @@ constexpr size_t kMaxPending = 10000;
 
 void PlatformEvents::Record(Json event) {
   auto& events = Pending();
-  if (events.size() >= kMaxPending) events.erase(events.begin());
+  if (events.size() >= kMaxPending) events.pop_front();
   events.push_back(std::move(event));
 }
 
 std::vector<Json> PlatformEvents::Take() {
-  std::vector<Json> taken;
-  taken.swap(Pending());
+  auto& events = Pending();
+  std::vector<Json> taken(std::make_move_iterator(events.begin()), std::make_move_iterator(events.end()));
+  events.clear();
   return taken;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/core/Log.h"
 
 #include <cstdio>
+#include <deque>
 #include <mutex>
 
 namespace pelloran {
@@ -12,8 +13,8 @@ std::mutex& LogMutex() {
   return mutex;
 }
 
-std::vector<std::string>& Buffer() {
-  static std::vector<std::string> lines;
+std::deque<std::string>& Buffer() {
+  static std::deque<std::string> lines;
   return lines;
 }
 
@@ -45,14 +46,15 @@ void Log::Write(Level level, const std::string& message) {
   std::lock_guard lock(LogMutex());
   if (Echo()) std::fprintf(stderr, "%s\n", line.c_str());
   auto& lines = Buffer();
-  if (lines.size() >= kMaxBufferedLines) lines.erase(lines.begin());
+  if (lines.size() >= kMaxBufferedLines) lines.pop_front();
   lines.push_back(std::move(line));
 }
 
 std::vector<std::string> Log::TakeLines() {
   std::lock_guard lock(LogMutex());
-  std::vector<std::string> taken;
-  taken.swap(Buffer());
+  auto& lines = Buffer();
+  std::vector<std::string> taken(std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
+  lines.clear();
   return taken;
 }
 

@@ -171,7 +171,15 @@ class Builder {
       if (!component) throw LoadError{where, "unknown component type \"" + type + "\""};
       Json fields = json;
       fields.erase("type");
-      pending_.push_back({object.AddComponent(std::move(component)), std::move(fields), where});
+      Component* added = object.AddComponent(std::move(component));
+      // Every component may start switched off, whatever its own fields are.
+      if (fields.contains("enabled")) {
+        if (!fields["enabled"].is_boolean())
+          throw LoadError{where, type + ": field \"enabled\": expected true or false"};
+        added->SetEnabled(fields["enabled"].get<bool>());
+        fields.erase("enabled");
+      }
+      pending_.push_back({added, std::move(fields), where});
     }
   }
 

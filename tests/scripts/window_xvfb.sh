@@ -16,9 +16,14 @@ done
 work=$(mktemp -d)
 xvfb_pid=""
 game_pid=""
+# A killed process makes `wait` fail; cleanup goes on regardless, so that no
+# Xvfb outlives the test and holds the test runner's output open.
 cleanup() {
-  [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  set +e
+  [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null
+  [[ -n $game_pid ]] && wait "$game_pid" 2>/dev/null
+  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
+  [[ -n $xvfb_pid ]] && wait "$xvfb_pid" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -84,13 +89,13 @@ shoot_object() {
 
 differs() { [[ $(compare -metric AE -fuzz 10% "$1" "$2" null: 2>&1 || true) -gt 20 ]]; }
 
-Xvfb -displayfd 3 -screen 0 1280x2048x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1280x2048x24 -nolisten tcp 3>"$work/display" >/dev/null 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 50); do [[ -s $work/display ]] && break; sleep 0.1; done
 [[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(cat "$work/display")"
 
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --data-dir "$work/data" 2>"$work/game.log" &
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --data-dir "$work/data" >/dev/null 2>"$work/game.log" &
 game_pid=$!
 wait_for_log "first frame shown" 20
 window=$(xdotool search --name '^Pelloran$' | head -1)

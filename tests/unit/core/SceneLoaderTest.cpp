@@ -32,6 +32,7 @@ TEST_F(EngineFixture, SceneFileSetsEveryFieldKindAndMergesPrefabs) {
   EXPECT_EQ(holder->other.get(), Engine::Get().FindByPath("Root/Label"));
   ASSERT_TRUE(holder->label);
   EXPECT_EQ(holder->label->text, "hello");
+  EXPECT_FALSE(Engine::Get().FindByPath("Root/Label")->GetComponent<Image>()->enabled());
   EXPECT_EQ(holder->numbers, (std::vector<int>{1, 2, 3}));
   // From the prefab: its size, its image, its child; the scene's position on top.
   EXPECT_EQ(thing->rect.sizeDelta, (Vec2{180, 180}));
@@ -81,6 +82,7 @@ TEST_F(BadSceneTest, EachFaultGivesOneErrorNamingFileObjectAndFieldAndKeepsTheSc
       {R"({"objects": [{"name": "A", "rect": {"size": [1]}}]})", {"\"A\"", "size"}},
       {R"({"objects": [{"name": "A", "colour": 1}]})", {"\"A\"", "colour"}},
       {R"({"objects": [{"name": "A", "prefab": "Absent"}]})", {"\"A\"", "Absent"}},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Image", "enabled": "no"}]}]})", {"\"A\"", "Image", "enabled"}},
       {R"({"objects": [{"name": "A" })", {"Bad.json", "not valid JSON"}},
       {R"({"things": []})", {"Bad.json", "objects"}},
   };
