@@ -1,0 +1,22 @@
+#pragma once
+#include "platform/core/ComponentRegistry.h"
+
+namespace pelloran {
+
+class Image;
+
+// Keeps the alpha of this object's text or image equal to another image's, so
+// that a caption fades together with the picture it is written on.
+class FollowAlpha : public Component {
+  PELLORAN_COMPONENT(FollowAlpha)
+ public:
+  // The image to follow; the parent's image when the scene names none.
+  Ref<Image> source;
+
+  void VisitFields(FieldVisitor& v) override { v.Field("source", source); }
+  void Awake() override;
+  void Update(float frameSeconds) override;
+  void OnEnable() override { Update(0); }
+};
+
+}  // namespace pelloran
