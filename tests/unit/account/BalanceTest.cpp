@@ -105,6 +105,25 @@ TEST_F(BalanceTest, TheStartDelayOnlyGrows) {
   EXPECT_EQ(StatusGold::statics.delay, Now().AddSeconds(5));
 }
 
+TEST_F(BalanceTest, SetCointValueSetsTheBalanceAndOnlyRaisesTheDelay) {
+  StatusGold::SetCointValue(1234, Now().AddSeconds(3));
+  EXPECT_EQ(StatusGold::GetCoinTargetCount(), 1234);
+  EXPECT_EQ(Prefs::GetInt(StorageKeys::kPlayerCoinCount), 1234);
+  StatusGold::SetCointValue(500, Now().AddSeconds(1));
+  EXPECT_EQ(StatusGold::GetCoinTargetCount(), 500);
+  EXPECT_EQ(StatusGold::statics.delay, Now().AddSeconds(3));
+  EXPECT_FALSE(StatusGold::statics.goldAddedRunning);
+}
+
+TEST_F(BalanceTest, CloseShopHidesTheShopOfThePopupCanvas) {
+  LoadScene("MainScene");
+  GameObject* shop = Engine::Get().FindByPath("CanvasPopups/Shop");
+  ASSERT_NE(shop, nullptr);
+  shop->SetActive(true);
+  StatusGold::CloseShop();
+  EXPECT_FALSE(shop->activeSelf());
+}
+
 TEST_F(BalanceTest, GainsWithinTheDelayShowOnePopupWithTheirSumThatThenFades) {
   FarFromLevelUp();
   StatusGold::SetCointVaueRelative(300, Now());

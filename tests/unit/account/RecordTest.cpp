@@ -114,6 +114,28 @@ TEST_F(RecordTest, PaidSpinsAndTheWeaponAreStored) {
   EXPECT_EQ(Prefs::GetInt(StorageKeys::kPlayerWeaponSelectedId), 3);
 }
 
+// Before any load the account holds its class-initialisation values, each under its own name.
+TEST_F(RecordTest, EveryClassWideFieldStartsAtItsInitialValue) {
+  const Json expected = {
+      {"coinCount", 0},          {"coinTargetCount", 0},
+      {"spinCount", 0},          {"firstLoad", 0},
+      {"playerLevel", 0},        {"playerXpCount", 0},
+      {"playerXpCountTrashold", 100000},
+      {"textBox", nullptr},      {"popupGoldAddedStatic", nullptr},
+      {"imageGoldAddedStatic", nullptr},
+      {"textGoldAddedStatic", nullptr},
+      {"imageGoldPlusStatic", nullptr},
+      {"setCoinCountInstant", false},
+      {"delay", Encode(DateTime::MinValue())},
+      {"goldAddedRunning", false},
+      {"goldAddedDelay", Encode(Now())},
+      {"goldAddedSum", 0},       {"goldAddedReset", false},
+      {"appScreen", "Home"},     {"sceneLoaded", "MainScene"},
+      {"showLevelUp", false},    {"levelUpBonusAmonut", 0},
+  };
+  EXPECT_EQ(ClassState::ReadClass("StatusGold"), expected);
+}
+
 TEST_F(RecordTest, TheDriverReadsTheAccountFieldsByName) {
   StatusGold::LoadUserData();
   EXPECT_EQ(ClassState::Read("StatusGold.coinTargetCount"), Json(30000));

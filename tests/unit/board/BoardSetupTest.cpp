@@ -110,6 +110,43 @@ TEST_F(BoardSetupTest, TheNextBoardBringsItsOwnConfigurationAndRegistry) {
   EXPECT_EQ(GameWrapper::statics.mummyState, GameWrapper::MummyState::Walking);
 }
 
+// Before any board loads, the board's class-wide state holds its class-initialisation values.
+TEST_F(BoardSetupTest, EveryClassWideFieldStartsAtItsInitialValue) {
+  Json expected = {
+      {"GameIdStatic", 0},
+      {"specialItemCountStatic", 0},
+      {"EnableCharacterStatic", true},
+      {"EnableSideCharacterStatic", false},
+      {"EnableProgressAreaStatic", false},
+      {"EnableBombStatic", false},
+      {"EnablePowerUpBarStatic", false},
+      {"EnablePowerUpBarStatic2", false},
+      {"boxStateDictionary", nullptr},
+      {"mummyProgressCount", 0},
+      {"mummyDateTime", Encode(DateTime::MinValue())},
+      {"mummyState", "Idle"},
+      {"fadeOutWinLabel", false},
+      {"delay", Encode(Now())},
+      {"delayForAnimation", Encode(Now())},
+      {"labelIndex", 0},
+      {"resetSpecialItem", false},
+      {"delaySpecial", Encode(Now())},
+  };
+  for (const char* label : {"winLabelStatic", "niceLabelStatic", "greatLabelStatic", "mummyProgressSliderStatic"})
+    expected[label] = nullptr;
+  for (int i = 1; i <= 5; ++i) {
+    expected["specialItem" + std::to_string(i) + "Static"] = nullptr;
+    expected["winAmount" + std::to_string(i) + "Static"] = 0;
+  }
+  for (const char* face : {"boxClosedStatic", "boxItem1Static", "boxItem2Static", "boxItem3Static", "boxItem4Static",
+                           "boxItemSpecialStatic", "boxItemBombStatic", "spcecialItemClosedStatic"})
+    expected[face] = "";
+  for (const char* share : {"item1ProbabilityStatic", "item2ProbabilityStatic", "item3ProbabilityStatic",
+                            "item4ProbabilityStatic", "itemSpecialProbabilityStatic", "itemBombProbabilityStatic"})
+    expected[share] = 0;
+  EXPECT_EQ(ClassState::ReadClass("GameWrapper"), expected);
+}
+
 TEST_F(BoardSetupTest, TheDriverReadsTheBoardFieldsByName) {
   BuildBoard();
   EXPECT_EQ(ClassState::Read("GameWrapper.winAmount3Static"), Json(10000));
