@@ -17,6 +17,9 @@ struct Options {
   std::optional<std::string> clock;
   std::string scene = "MainScene";
   bool help = false;
+
+  // Driving, scripts and screenshots run without a window, on the virtual clock.
+  bool RunsHeadless() const { return headless || drive || script || screenshotsDir; }
 };
 
 // Parses argv; on a bad option returns nothing and sets the message.

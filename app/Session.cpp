@@ -27,8 +27,7 @@ Session::~Session() {
 }
 
 bool Session::Start(std::string& error) {
-  const bool virtualTime = options_.headless || options_.drive || options_.script || options_.screenshotsDir;
-  if (virtualTime) {
+  if (options_.RunsHeadless()) {
     DateTime start = SystemClock().Now();
     if (options_.clock) {
       auto parsed = ParseIso(*options_.clock);

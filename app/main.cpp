@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     std::fputs(UsageText(), stdout);
     return 0;
   }
-  const bool headless = options->headless || options->drive || options->script || options->screenshotsDir;
+  const bool headless = options->RunsHeadless();
   if (headless) UseHeadlessDrivers();
   Session session(*options);
   if (!session.Start(error)) {
