@@ -1,5 +1,6 @@
 #include "platform/core/SceneLoader.h"
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 
@@ -39,7 +40,7 @@ class Builder {
   SceneLoader::Result Build(const std::vector<Json>& objects) {
     SceneLoader::Result result;
     try {
-      for (const auto& json : objects) result.roots.push_back(Create(Expand(json, 0, Where("", json)), ""));
+      for (const auto& json : objects) result.roots.push_back(CreateExpanded(json, ""));
       roots_ = &result.roots;
       for (auto& pending : pending_) ApplyFields(pending);
       for (auto& pending : taps_) CheckTap(pending.first, pending.second);
@@ -65,6 +66,17 @@ class Builder {
     return parentPath.empty() ? name : parentPath + "/" + name;
   }
 
+  // Builds an object of the file or of a prefab; while its children are built, the
+  // prefabs it came from are on the chain, so that a prefab that contains itself is refused.
+  std::unique_ptr<GameObject> CreateExpanded(const Json& json, const std::string& parentPath) {
+    const std::string where = Where(parentPath, json);
+    const size_t chainSize = chain_.size();
+    Json expanded = Expand(json, 0, where);
+    auto object = Create(expanded, parentPath);
+    chain_.resize(chainSize);
+    return object;
+  }
+
   // Starts from the prefab (if any) and lays the object's own keys over it.
   Json Expand(const Json& json, int depth, const std::string& where) {
     if (!json.is_object()) throw LoadError{where, "an object must be a JSON object"};
@@ -73,29 +85,68 @@ class Builder {
     if (!json["prefab"].is_string()) throw LoadError{where, "field \"prefab\": expected a prefab name"};
     const std::string prefabName = json["prefab"].get<std::string>();
     if (prefabName.find("..") != std::string::npos) throw LoadError{where, "field \"prefab\": bad prefab name"};
+    const fs::path prefabFile = prefabDir_ / (prefabName + ".json");
+    if (std::find(chain_.begin(), chain_.end(), prefabName) != chain_.end())
+      throw LoadError{where, "prefab \"" + prefabName + "\" (" + prefabFile.string() + ") contains itself: " + Chain(prefabName)};
+    chain_.push_back(prefabName);
     Json base;
     try {
-      base = ReadJson(prefabDir_ / (prefabName + ".json"));
+      base = ReadJson(prefabFile);
     } catch (const LoadError& e) {
       throw LoadError{where, "prefab \"" + prefabName + "\" " + e.what};
     }
     Json merged = Expand(base, depth + 1, where);
-    for (const auto& [key, value] : json.items()) MergeKey(merged, key, value);
+    for (const auto& [key, value] : json.items()) MergeKey(merged, key, value, where);
     merged.erase("prefab");
     return merged;
   }
 
-  static void MergeKey(Json& merged, const std::string& key, const Json& value) {
+  // "A > B > A": the prefabs from the first use of `name` down to its use again.
+  std::string Chain(const std::string& name) const {
+    std::string text;
+    for (auto it = std::find(chain_.begin(), chain_.end(), name); it != chain_.end(); ++it) text += *it + " > ";
+    return text + name;
+  }
+
+  static void MergeKey(Json& merged, const std::string& key, const Json& value, const std::string& where) {
     if (key == "prefab") return;
     if (key == "rect" && merged.contains("rect") && value.is_object()) {
       for (const auto& [k, v] : value.items()) merged["rect"][k] = v;
     } else if (key == "components" && merged.contains("components") && value.is_array()) {
       for (const auto& component : value) MergeComponent(merged["components"], component);
-    } else if (key == "children" && merged.contains("children") && value.is_array()) {
-      for (const auto& child : value) merged["children"].push_back(child);
+    } else if (key == "children" && merged.contains("children") && merged["children"].is_array() && value.is_array()) {
+      for (const auto& child : value) MergeChild(merged["children"], child, where);
     } else {
       merged[key] = value;
     }
+  }
+
+  // A child that names a child of the prefab is laid over it by the same rules as an
+  // instance over its prefab; any other child is added at the end, or in front of the
+  // prefab's child that its "before" names.
+  static void MergeChild(Json& children, const Json& child, const std::string& where) {
+    const std::string name = child.is_object() ? child.value("name", "") : "";
+    const std::string childWhere = where + "/" + (name.empty() ? "?" : name);
+    auto named = [&](const std::string& wanted) {
+      return std::find_if(children.begin(), children.end(),
+                          [&](const Json& c) { return c.is_object() && c.value("name", "") == wanted; });
+    };
+    if (child.is_object() && child.contains("before")) {
+      if (!child["before"].is_string()) throw LoadError{childWhere, "field \"before\": expected a child's name"};
+      const auto at = named(child["before"].get<std::string>());
+      if (at == children.end())
+        throw LoadError{childWhere, "field \"before\": the prefab has no child \"" + child["before"].get<std::string>() + "\""};
+      Json added = child;
+      added.erase("before");
+      children.insert(at, added);
+      return;
+    }
+    const auto existing = name.empty() ? children.end() : named(name);
+    if (existing == children.end()) {
+      children.push_back(child);
+      return;
+    }
+    for (const auto& [key, value] : child.items()) MergeKey(*existing, key, value, childWhere);
   }
 
   static void MergeComponent(Json& components, const Json& component) {
@@ -129,7 +180,7 @@ class Builder {
     if (json.contains("components")) AddComponents(json["components"], *object, where);
     if (json.contains("children")) {
       if (!json["children"].is_array()) throw LoadError{where, "field \"children\": expected a list"};
-      for (const auto& child : json["children"]) object->AddChild(Create(Expand(child, 0, Where(where, child)), where));
+      for (const auto& child : json["children"]) object->AddChild(CreateExpanded(child, where));
     }
     return object;
   }
@@ -228,6 +279,7 @@ class Builder {
   fs::path prefabDir_;
   std::vector<PendingFields> pending_;
   std::vector<std::pair<GameObject*, std::string>> taps_;
+  std::vector<std::string> chain_;  // prefabs whose objects are being built, outermost first
   const std::vector<std::unique_ptr<GameObject>>* roots_ = nullptr;
 };
 

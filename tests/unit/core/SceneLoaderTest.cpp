@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneLoader.h"
+#include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
 #include "unit/core/TestComponents.h"
 
@@ -41,6 +42,33 @@ TEST_F(EngineFixture, SceneFileSetsEveryFieldKindAndMergesPrefabs) {
   EXPECT_NE(thing->FindChild("Lid"), nullptr);
 }
 
+TEST_F(EngineFixture, PrefabInstanceLaysItsChildrenOverThePrefabsAndPlacesNewOnes) {
+  UseTestContent();
+  LoadScene("PrefabOverlay");
+  GameObject* room = Engine::Get().Find("Room");
+  ASSERT_NE(room, nullptr);
+  std::vector<std::string> names;
+  for (const auto& child : room->children()) names.push_back(child->name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Left", "Middle", "Right", "End"}));
+  EXPECT_EQ(room->GetComponent<Holder>()->number, 20);
+  EXPECT_EQ(room->GetComponent<Holder>()->words, "shelf");
+  // An overlaid child keeps what the scene does not name, down to its own children.
+  GameObject* left = room->FindChild("Left");
+  EXPECT_EQ(left->rect.sizeDelta, (Vec2{120, 100}));
+  EXPECT_EQ(left->GetComponent<Holder>()->number, 3);
+  ASSERT_EQ(left->children().size(), 1u);
+  EXPECT_EQ(left->FindChild("Tag")->GetComponent<Text>()->text, "mine");
+  // A child that is itself a prefab instance gets both layers.
+  GameObject* right = room->FindChild("Right");
+  EXPECT_EQ(right->GetComponent<Holder>()->words, "right");
+  EXPECT_EQ(right->GetComponent<Holder>()->number, 1);
+  EXPECT_EQ(right->rect.anchoredPosition, (Vec2{200, 0}));
+  EXPECT_EQ(right->rect.sizeDelta, (Vec2{180, 180}));
+  EXPECT_NE(right->FindChild("Lid"), nullptr);
+  EXPECT_EQ(room->FindChild("Middle")->GetComponent<Holder>()->number, 5);
+  EXPECT_NE(room->FindChild("End")->FindChild("Lid"), nullptr);
+}
+
 class BadSceneTest : public EngineFixture {
  protected:
   void SetUp() override {
@@ -58,12 +86,16 @@ class BadSceneTest : public EngineFixture {
     EngineFixture::TearDown();
   }
   void Write(const std::string& name, const std::string& text) { std::ofstream(dir_ / "scenes" / (name + ".json")) << text; }
+  void WritePrefab(const std::string& name, const std::string& text) {
+    std::ofstream(dir_ / "prefabs" / (name + ".json")) << text;
+  }
   fs::path dir_;
 };
 
 struct BadCase {
   const char* scene;
   std::vector<const char*> mentions;
+  std::vector<std::pair<const char*, const char*>> prefabs = {};
 };
 
 TEST_F(BadSceneTest, EachFaultGivesOneErrorNamingFileObjectAndFieldAndKeepsTheScene) {
@@ -85,11 +117,22 @@ TEST_F(BadSceneTest, EachFaultGivesOneErrorNamingFileObjectAndFieldAndKeepsTheSc
       {R"({"objects": [{"name": "A", "components": [{"type": "Image", "enabled": "no"}]}]})", {"\"A\"", "Image", "enabled"}},
       {R"({"objects": [{"name": "A" })", {"Bad.json", "not valid JSON"}},
       {R"({"things": []})", {"Bad.json", "objects"}},
+      {R"({"objects": [{"name": "A", "prefab": "Loop"}]})",
+       {"Bad.json", "\"A/Inner/Again\"", "Loop.json", "Loop > Inner > Loop"},
+       {{"Loop", R"({"name": "Loop", "children": [{"name": "Inner", "prefab": "Inner"}]})"},
+        {"Inner", R"({"name": "Inner", "children": [{"name": "Again", "prefab": "Loop"}]})"}}},
+      {R"({"objects": [{"name": "A", "prefab": "Self"}]})", {"\"A\"", "Self > Self"},
+       {{"Self", R"({"name": "Self", "prefab": "Self"})"}}},
+      {R"({"objects": [{"name": "A", "prefab": "Two", "children": [{"name": "C", "before": "Nobody"}]}]})",
+       {"\"A/C\"", "before", "Nobody"}, {{"Two", R"({"name": "Two", "children": [{"name": "B"}]})"}}},
+      {R"({"objects": [{"name": "A", "children": [{"name": "C", "before": "B"}, {"name": "B"}]}]})",
+       {"\"A/C\"", "before"}},
   };
   UseTestContent();
   LoadScene("Other");
   Engine::Get().SetContentDirectory(dir_);
   for (const auto& c : cases) {
+    for (const auto& [name, text] : c.prefabs) WritePrefab(name, text);
     Write("Bad", c.scene);
     std::string error;
     EXPECT_FALSE(Engine::Get().LoadSceneNow("Bad", &error)) << c.scene;
