@@ -3,47 +3,59 @@
 #include "board/GameBoxBase.h"
 #include "board/WeaponIcon.h"
 #include "platform/core/ClassState.h"
+#include "platform/core/CopiedFields.h"
 #include "platform/core/GameObject.h"
 
 namespace pelloran {
 
+namespace {
+
+// The configuration that the scene gives, in the order of declaration, with its
+// class-wide copy and the moment of the copy.
+#define COPIED(field, copy, when) PELLORAN_COPIED_FIELD(GameWrapper, field, copy, when)
+constexpr CopiedFieldTable kConfiguration(
+    COPIED(GameId, GameIdStatic, Creation),
+    COPIED(winLabel, winLabelStatic, Start),
+    COPIED(niceLabel, niceLabelStatic, Start),
+    COPIED(greatLabel, greatLabelStatic, Start),
+    COPIED(specialItem1, specialItem1Static, Start),
+    COPIED(specialItem2, specialItem2Static, Start),
+    COPIED(specialItem3, specialItem3Static, Start),
+    COPIED(specialItem4, specialItem4Static, Start),
+    COPIED(specialItem5, specialItem5Static, Start),
+    COPIED(specialItemCount, specialItemCountStatic, Start),
+    COPIED(boxClosed, boxClosedStatic, Creation),
+    COPIED(boxItem1, boxItem1Static, Creation),
+    COPIED(boxItem2, boxItem2Static, Creation),
+    COPIED(boxItem3, boxItem3Static, Creation),
+    COPIED(boxItem4, boxItem4Static, Creation),
+    COPIED(boxItemSpecial, boxItemSpecialStatic, Creation),
+    COPIED(boxItemBomb, boxItemBombStatic, Creation),
+    COPIED(spcecialItemClosed, spcecialItemClosedStatic, Creation),
+    COPIED(item1Probability, item1ProbabilityStatic, Creation),
+    COPIED(item2Probability, item2ProbabilityStatic, Creation),
+    COPIED(item3Probability, item3ProbabilityStatic, Creation),
+    COPIED(item4Probability, item4ProbabilityStatic, Creation),
+    COPIED(itemSpecialProbability, itemSpecialProbabilityStatic, Creation),
+    COPIED(itemBombProbability, itemBombProbabilityStatic, Creation),
+    COPIED(winAmount1, winAmount1Static, Creation),
+    COPIED(winAmount2, winAmount2Static, Creation),
+    COPIED(winAmount3, winAmount3Static, Creation),
+    COPIED(winAmount4, winAmount4Static, Creation),
+    COPIED(winAmount5, winAmount5Static, Creation),
+    COPIED(EnableCharacter, EnableCharacterStatic, Creation),
+    COPIED(EnableSideCharacter, EnableSideCharacterStatic, Creation),
+    COPIED(mummyProgressSlider, mummyProgressSliderStatic, Creation),
+    COPIED(EnableProgressArea, EnableProgressAreaStatic, Creation),
+    COPIED(EnableBomb, EnableBombStatic, Creation),
+    COPIED(EnablePowerUpBar, EnablePowerUpBarStatic, Creation),
+    COPIED(EnablePowerUpBar2, EnablePowerUpBarStatic2, Creation));
+#undef COPIED
+
+}  // namespace
+
 void GameWrapper::Statics::Visit(FieldVisitor& v) {
-  v.Field("GameIdStatic", GameIdStatic);
-  v.Field("winLabelStatic", winLabelStatic);
-  v.Field("niceLabelStatic", niceLabelStatic);
-  v.Field("greatLabelStatic", greatLabelStatic);
-  v.Field("specialItem1Static", specialItem1Static);
-  v.Field("specialItem2Static", specialItem2Static);
-  v.Field("specialItem3Static", specialItem3Static);
-  v.Field("specialItem4Static", specialItem4Static);
-  v.Field("specialItem5Static", specialItem5Static);
-  v.Field("specialItemCountStatic", specialItemCountStatic);
-  v.Field("boxClosedStatic", boxClosedStatic);
-  v.Field("boxItem1Static", boxItem1Static);
-  v.Field("boxItem2Static", boxItem2Static);
-  v.Field("boxItem3Static", boxItem3Static);
-  v.Field("boxItem4Static", boxItem4Static);
-  v.Field("boxItemSpecialStatic", boxItemSpecialStatic);
-  v.Field("boxItemBombStatic", boxItemBombStatic);
-  v.Field("spcecialItemClosedStatic", spcecialItemClosedStatic);
-  v.Field("item1ProbabilityStatic", item1ProbabilityStatic);
-  v.Field("item2ProbabilityStatic", item2ProbabilityStatic);
-  v.Field("item3ProbabilityStatic", item3ProbabilityStatic);
-  v.Field("item4ProbabilityStatic", item4ProbabilityStatic);
-  v.Field("itemSpecialProbabilityStatic", itemSpecialProbabilityStatic);
-  v.Field("itemBombProbabilityStatic", itemBombProbabilityStatic);
-  v.Field("winAmount1Static", winAmount1Static);
-  v.Field("winAmount2Static", winAmount2Static);
-  v.Field("winAmount3Static", winAmount3Static);
-  v.Field("winAmount4Static", winAmount4Static);
-  v.Field("winAmount5Static", winAmount5Static);
-  v.Field("EnableCharacterStatic", EnableCharacterStatic);
-  v.Field("EnableSideCharacterStatic", EnableSideCharacterStatic);
-  v.Field("mummyProgressSliderStatic", mummyProgressSliderStatic);
-  v.Field("EnableProgressAreaStatic", EnableProgressAreaStatic);
-  v.Field("EnableBombStatic", EnableBombStatic);
-  v.Field("EnablePowerUpBarStatic", EnablePowerUpBarStatic);
-  v.Field("EnablePowerUpBarStatic2", EnablePowerUpBarStatic2);
+  kConfiguration.VisitCopies(v, *this);
   v.Field("boxStateDictionary", boxStateDictionary);
   v.Field("mummyProgressCount", mummyProgressCount);
   v.Field("mummyDateTime", mummyDateTime);
@@ -56,96 +68,17 @@ void GameWrapper::Statics::Visit(FieldVisitor& v) {
   v.Field("delaySpecial", delaySpecial);
 }
 
-void GameWrapper::VisitFields(FieldVisitor& v) {
-  v.Field("GameId", GameId);
-  v.Field("winLabel", winLabel);
-  v.Field("niceLabel", niceLabel);
-  v.Field("greatLabel", greatLabel);
-  v.Field("specialItem1", specialItem1);
-  v.Field("specialItem2", specialItem2);
-  v.Field("specialItem3", specialItem3);
-  v.Field("specialItem4", specialItem4);
-  v.Field("specialItem5", specialItem5);
-  v.Field("specialItemCount", specialItemCount);
-  v.Field("boxClosed", boxClosed);
-  v.Field("boxItem1", boxItem1);
-  v.Field("boxItem2", boxItem2);
-  v.Field("boxItem3", boxItem3);
-  v.Field("boxItem4", boxItem4);
-  v.Field("boxItemSpecial", boxItemSpecial);
-  v.Field("boxItemBomb", boxItemBomb);
-  v.Field("spcecialItemClosed", spcecialItemClosed);
-  v.Field("item1Probability", item1Probability);
-  v.Field("item2Probability", item2Probability);
-  v.Field("item3Probability", item3Probability);
-  v.Field("item4Probability", item4Probability);
-  v.Field("itemSpecialProbability", itemSpecialProbability);
-  v.Field("itemBombProbability", itemBombProbability);
-  v.Field("winAmount1", winAmount1);
-  v.Field("winAmount2", winAmount2);
-  v.Field("winAmount3", winAmount3);
-  v.Field("winAmount4", winAmount4);
-  v.Field("winAmount5", winAmount5);
-  v.Field("EnableCharacter", EnableCharacter);
-  v.Field("EnableSideCharacter", EnableSideCharacter);
-  v.Field("mummyProgressSlider", mummyProgressSlider);
-  v.Field("EnableProgressArea", EnableProgressArea);
-  v.Field("EnableBomb", EnableBomb);
-  v.Field("EnablePowerUpBar", EnablePowerUpBar);
-  v.Field("EnablePowerUpBar2", EnablePowerUpBar2);
-}
+void GameWrapper::VisitFields(FieldVisitor& v) { kConfiguration.VisitFields(v, *this); }
 
 void GameWrapper::Awake() {
-  CopyCreationFields();
+  kConfiguration.Copy(*this, statics, CopyWhen::Creation);
   statics.mummyProgressCount = 0;
-}
-
-void GameWrapper::CopyCreationFields() const {
-  statics.GameIdStatic = GameId;
-  statics.boxClosedStatic = boxClosed;
-  statics.boxItem1Static = boxItem1;
-  statics.boxItem2Static = boxItem2;
-  statics.boxItem3Static = boxItem3;
-  statics.boxItem4Static = boxItem4;
-  statics.boxItemSpecialStatic = boxItemSpecial;
-  statics.boxItemBombStatic = boxItemBomb;
-  statics.spcecialItemClosedStatic = spcecialItemClosed;
-  statics.item1ProbabilityStatic = item1Probability;
-  statics.item2ProbabilityStatic = item2Probability;
-  statics.item3ProbabilityStatic = item3Probability;
-  statics.item4ProbabilityStatic = item4Probability;
-  statics.itemSpecialProbabilityStatic = itemSpecialProbability;
-  statics.itemBombProbabilityStatic = itemBombProbability;
-  statics.winAmount1Static = winAmount1;
-  statics.winAmount2Static = winAmount2;
-  statics.winAmount3Static = winAmount3;
-  statics.winAmount4Static = winAmount4;
-  statics.winAmount5Static = winAmount5;
-  statics.EnableCharacterStatic = EnableCharacter;
-  statics.EnableSideCharacterStatic = EnableSideCharacter;
-  statics.mummyProgressSliderStatic = mummyProgressSlider;
-  statics.EnableProgressAreaStatic = EnableProgressArea;
-  statics.EnableBombStatic = EnableBomb;
-  statics.EnablePowerUpBarStatic = EnablePowerUpBar;
-  statics.EnablePowerUpBarStatic2 = EnablePowerUpBar2;
-}
-
-void GameWrapper::CopyStartFields() const {
-  statics.winLabelStatic = winLabel;
-  statics.niceLabelStatic = niceLabel;
-  statics.greatLabelStatic = greatLabel;
-  statics.specialItem1Static = specialItem1;
-  statics.specialItem2Static = specialItem2;
-  statics.specialItem3Static = specialItem3;
-  statics.specialItem4Static = specialItem4;
-  statics.specialItem5Static = specialItem5;
-  statics.specialItemCountStatic = specialItemCount;
 }
 
 void GameWrapper::Start() {
   statics.boxStateDictionary.emplace();
   WeaponIcon::statics.gameWrapper = this;
-  CopyStartFields();
+  kConfiguration.Copy(*this, statics, CopyWhen::Start);
   for (const Ref<GameObject>& label : {winLabel, niceLabel, greatLabel}) label->SetActive(false);
   InitializeSpecialItems();
   if (statics.EnableSideCharacterStatic) ShowMummyProgress();

@@ -151,8 +151,6 @@ class GameWrapper : public Component, public IGameWrapper {
   static void ShowMummyProgress();
 
  private:
-  void CopyCreationFields() const;
-  void CopyStartFields() const;
   static void WinLabelStep();
   static void SpecialItemStep();
   static void MummyStep();

@@ -4,6 +4,7 @@
 
 #include "menus/Popups.h"
 #include "platform/core/ClassState.h"
+#include "platform/core/CopiedFields.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 
@@ -16,29 +17,20 @@ void ShowLevel(GameObject& labelObject, int level) {
 
 }  // namespace
 
-void QuickInfo::Statics::Visit(FieldVisitor& v) {
-  v.Field("trophiesGroupStatic", trophiesGroupStatic);
-  v.Field("weaponGroupStatic", weaponGroupStatic);
-  v.Field("gamesLockGroupStatic", gamesLockGroupStatic);
-  v.Field("trophiesLevelStatic", trophiesLevelStatic);
-  v.Field("gamesLockLevelStatic", gamesLockLevelStatic);
-}
+namespace {
 
-void QuickInfo::VisitFields(FieldVisitor& v) {
-  v.Field("trophiesGroup", trophiesGroup);
-  v.Field("weaponGroup", weaponGroup);
-  v.Field("gamesLockGroup", gamesLockGroup);
-  v.Field("trophiesLevel", trophiesLevel);
-  v.Field("gamesLockLevel", gamesLockLevel);
-}
+// The message groups and level labels, copied into class-wide copies at creation.
+#define COPIED(field) PELLORAN_COPIED_FIELD(QuickInfo, field, field##Static, Creation)
+constexpr CopiedFieldTable kGroups(COPIED(trophiesGroup), COPIED(weaponGroup), COPIED(gamesLockGroup), COPIED(trophiesLevel), COPIED(gamesLockLevel));
+#undef COPIED
 
-void QuickInfo::Awake() {
-  statics.trophiesGroupStatic = trophiesGroup;
-  statics.weaponGroupStatic = weaponGroup;
-  statics.gamesLockGroupStatic = gamesLockGroup;
-  statics.trophiesLevelStatic = trophiesLevel;
-  statics.gamesLockLevelStatic = gamesLockLevel;
-}
+}  // namespace
+
+void QuickInfo::Statics::Visit(FieldVisitor& v) { kGroups.VisitCopies(v, *this); }
+
+void QuickInfo::VisitFields(FieldVisitor& v) { kGroups.VisitFields(v, *this); }
+
+void QuickInfo::Awake() { kGroups.Copy(*this, statics, CopyWhen::Creation); }
 
 void QuickInfo::ShowTrophiesUnlocked(int level) { Init(QuickInfoType::Trophies, level); }
 
