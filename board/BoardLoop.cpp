@@ -1,4 +1,5 @@
 // The board's fixed step (win labels, special-item slots, mummy) and the random spin.
+#include "board/BoardConstants.h"
 #include "board/GameBoxBase.h"
 #include "board/GameWrapper.h"
 #include "platform/core/GameObject.h"
@@ -12,12 +13,11 @@ constexpr float kBigWinFullScale = 0.026f;
 constexpr float kBigWinGrowth = 1.03f;
 constexpr double kBigWinHoldSeconds = 1.5;
 constexpr float kLabelFadeStep = 0.015f;
-constexpr int kBigWinLabel = 2;
 
 GameObject& LabelOf(int index) {
   auto& s = GameWrapper::statics;
-  if (index == 0) return *s.niceLabelStatic;
-  if (index == 1) return *s.greatLabelStatic;
+  if (index == kNiceLabel) return *s.niceLabelStatic;
+  if (index == kGreatLabel) return *s.greatLabelStatic;
   return *s.winLabelStatic;
 }
 

@@ -1,5 +1,6 @@
 // Opening a box: payment, boosters, sound, the draw and its outcome; or a waiting bomb going off.
 #include "account/StatusGold.h"
+#include "board/BoardConstants.h"
 #include "board/GameBoxBase.h"
 #include "board/GameWrapper.h"
 #include "boosters/PowerUpBar.h"
@@ -16,11 +17,8 @@ namespace pelloran {
 
 namespace {
 constexpr double kExplosionSeconds = 0.7;
-constexpr int kNothing = 0;
-constexpr int kSpecialItem = 5;
-constexpr int kBomb = 6;
-constexpr int kSpecialRange = 5;
-constexpr int kBombRange = 4;
+// The draw that the bomb gives: beyond the prize levels, a bomb box holds no prize.
+constexpr int kBomb = kSpecialItemLevel + 1;
 // Below this level the special item's range is four times as wide.
 constexpr int kFullSpecialRangeLevel = 8;
 }  // namespace
@@ -76,37 +74,37 @@ void GameBoxBase::ShowExplosion() {
 
 int GameBoxBase::Draw(float v) const {
   const auto& ranges = listProbabilities;
-  if (v < ranges[0].Up) return 1;
-  for (int level = 2; level <= 4; ++level)
-    if (ranges[level - 1].Contains(v)) return level;
+  if (v < ranges[kItem1Range].Up) return kPrizeLevel1;
+  for (int level = kPrizeLevel2; level <= kPrizeLevel4; ++level)
+    if (ranges[kItem1Range + level - kPrizeLevel1].Contains(v)) return level;
   if (GameWrapper::statics.EnableBombStatic && ranges[kBombRange].Contains(v)) return kBomb;
   const Probabilites& special = ranges[kSpecialRange];
   const float width = special.Up - special.Down;
   const float limit = StatusGold::GetPlayerLevel() >= kFullSpecialRangeLevel ? special.Up : special.Up + 3 * width;
-  if (v >= special.Down && v < limit) return kSpecialItem;
-  return kNothing;
+  if (v >= special.Down && v < limit) return kSpecialItemLevel;
+  return kNoPrize;
 }
 
 void GameBoxBase::ApplyOutcome(int outcome) {
   using MissionType = MissionPopupWrapper::MissionType;
   const SpriteRef faces[] = {item1, item2, item3, item4};
-  if (outcome >= 1 && outcome <= 4) {
-    image->sprite = faces[outcome - 1];
+  if (outcome >= kPrizeLevel1 && outcome <= kPrizeLevel4) {
+    image->sprite = faces[outcome - kPrizeLevel1];
     state = State::OpenedPrize;
     prizeLevel = outcome;
     MissionPopupWrapper::ProcessCounter(1, MissionType::WinRounds);
-  } else if (outcome == kSpecialItem) {
+  } else if (outcome == kSpecialItemLevel) {
     image->sprite = itemSpecial;
     state = State::OpenedPrize;
-    prizeLevel = kSpecialItem;
+    prizeLevel = kSpecialItemLevel;
     MissionPopupWrapper::ProcessCounter(1, MissionType::CollectSpecialItem);
   } else if (outcome == kBomb) {
     image->sprite = itemBomb;
     state = State::OpenedBomb;
-    prizeLevel = 0;
+    prizeLevel = kNoPrize;
   } else {
     state = State::OpenedNoPrize;
-    prizeLevel = 0;
+    prizeLevel = kNoPrize;
     dateChangeState = Time::Now().AddSeconds(kExplosionSeconds);
   }
 }

@@ -1,4 +1,5 @@
 // The box's timed states, checked every frame in a fixed order, and its closing.
+#include "board/BoardConstants.h"
 #include "board/GameBoxBase.h"
 #include "platform/core/GameObject.h"
 #include "platform/time/Time.h"
@@ -10,7 +11,6 @@ constexpr double kWinFaceSeconds = 1.0;
 constexpr double kCoinAnimationSeconds = 2.0;
 constexpr double kSpecialItemFaceSeconds = 5.0;
 constexpr double kWinStartSeconds = 0.7;
-constexpr int kSpecialItemLevel = 5;
 // A waiting bomb rocks during the first 0.45 s of every fifth second of the clock.
 constexpr int kRockEverySeconds = 5;
 }  // namespace
@@ -45,7 +45,7 @@ void GameBoxBase::ResetState() {
   image->sprite = boxClosed;
   SetFaceAlpha(1);
   state = State::Unopened;
-  prizeLevel = 0;
+  prizeLevel = kNoPrize;
   SetAnimationVisible(false);
 }
 
@@ -57,11 +57,11 @@ void GameBoxBase::CheckIfWinNeeded(int level) {
 
 void GameBoxBase::TrigerCoinAnimation() {
   SetFaceAlpha(0);
-  if (prizeLevel == 1)
+  if (prizeLevel == kPrizeLevel1)
     animator->SetTrigger("goCopperCoin");
-  else if (prizeLevel == 2)
+  else if (prizeLevel == kPrizeLevel2)
     animator->SetTrigger("goSilverCoin");
-  else if (prizeLevel >= 3)
+  else if (prizeLevel >= kPrizeLevel3)
     animator->SetTrigger("goGoldCoin");
   SetAnimationVisible(true);
   dateChangeState = Time::Now().AddSeconds(kCoinAnimationSeconds);

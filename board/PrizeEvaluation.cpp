@@ -2,6 +2,7 @@
 #include <array>
 
 #include "account/StatusGold.h"
+#include "board/BoardConstants.h"
 #include "board/GameBoxBase.h"
 #include "board/GameWrapper.h"
 #include "board/Pirate.h"
@@ -14,15 +15,11 @@ namespace {
 constexpr double kWinCountDelaySeconds = 1.7;
 constexpr double kMummyResetDelaySeconds = 0.7;
 constexpr double kWinLabelDelaySeconds = 1.7;
-constexpr int kSpecialItemLevel = 5;
-constexpr int kNiceLabel = 0;
-constexpr int kGreatLabel = 1;
-constexpr int kBigWinLabel = 2;
 constexpr float kNiceLabelChance = 0.1f;
 constexpr float kGreatLabelChance = 0.5f;
 
-// How many open boxes show each prize level (index 1 to 5; 0 unused).
-using PrizeCounts = std::array<int, 6>;
+// How many open boxes show each prize level (kPrizeLevel1 to kSpecialItemLevel; kNoPrize unused).
+using PrizeCounts = std::array<int, kSpecialItemLevel + 1>;
 
 template <class Visit>
 void ForEachRegisteredBox(Visit visit) {
@@ -34,7 +31,7 @@ void ForEachRegisteredBox(Visit visit) {
 PrizeCounts CountOpenPrizes() {
   PrizeCounts counts{};
   ForEachRegisteredBox([&](GameBoxBase& box) {
-    if (box.state == GameBoxBase::State::OpenedPrize && box.prizeLevel >= 1 && box.prizeLevel <= kSpecialItemLevel)
+    if (box.state == GameBoxBase::State::OpenedPrize && box.prizeLevel >= kPrizeLevel1 && box.prizeLevel <= kSpecialItemLevel)
       ++counts[box.prizeLevel];
   });
   return counts;
@@ -70,28 +67,28 @@ void MoveMummy(bool won) {
 void GameWrapper::CheckForPrizes() {
   const PrizeCounts c = CountOpenPrizes();
   bool won = false;
-  if (c[1] >= 3) {
-    FireWin({1}, statics.winAmount1Static);
+  if (c[kPrizeLevel1] >= 3) {
+    FireWin({kPrizeLevel1}, statics.winAmount1Static);
     MaybeActivateLabel(kNiceLabelChance, kNiceLabel);
     won = true;
   }
-  if (c[2] >= 3) {
-    FireWin({2}, statics.winAmount2Static);
+  if (c[kPrizeLevel2] >= 3) {
+    FireWin({kPrizeLevel2}, statics.winAmount2Static);
     MaybeActivateLabel(kGreatLabelChance, kGreatLabel);
     won = true;
   }
-  if (c[3] >= 2) {
-    FireWin({3}, statics.winAmount3Static);
+  if (c[kPrizeLevel3] >= 2) {
+    FireWin({kPrizeLevel3}, statics.winAmount3Static);
     ActivateWinLabel(kBigWinLabel);
     won = true;
   }
-  if (c[4] >= 2) {
-    FireWin({4}, statics.winAmount4Static);
+  if (c[kPrizeLevel4] >= 2) {
+    FireWin({kPrizeLevel4}, statics.winAmount4Static);
     ActivateWinLabel(kBigWinLabel);
     won = true;
   }
-  if (c[3] >= 1 && c[4] >= 1) {
-    FireWin({3, 4}, statics.winAmount5Static);
+  if (c[kPrizeLevel3] >= 1 && c[kPrizeLevel4] >= 1) {
+    FireWin({kPrizeLevel3, kPrizeLevel4}, statics.winAmount5Static);
     ActivateWinLabel(kBigWinLabel);
     won = true;
   }
