@@ -70,7 +70,8 @@ std::string MissionItem::GetRewardFactorKey() const { return Key(StorageKeys::kM
 int MissionItem::Counter() const { return Prefs::GetInt(GetCounterKey()); }
 int MissionItem::Target() const { return Prefs::GetInt(GetTargetKey()); }
 bool MissionItem::RewardTaken() const { return Prefs::GetInt(GetRewardCollectedKey()) != 0; }
-int MissionItem::RewardFactor() const { return Prefs::GetInt(GetRewardFactorKey(), 1); }
+// A damaged stored factor never turns the reward into a charge.
+int MissionItem::RewardFactor() const { return std::max(0, Prefs::GetInt(GetRewardFactorKey(), 1)); }
 
 void MissionItem::InitializeMission(int factor) {
   Prefs::SetInt(GetCounterKey(), 0);
@@ -109,7 +110,8 @@ void MissionItem::DisplayItem() {
   SetDescriptionColour(kDescriptionColour);
   if (counter < target) {
     buttonBrown->SetActive(true);
-    const float fraction = static_cast<float>(counter) / static_cast<float>(target);
+    // Only a damaged store holds a counter below a target of 0 or less.
+    const float fraction = target > 0 ? static_cast<float>(counter) / static_cast<float>(target) : 0.0f;
     ShowBar(std::max(kBarMinWidth, static_cast<int>(fraction * static_cast<float>(progressBarMaxWidth))));
   } else if (taken) {
     ShowCollected();
