@@ -130,7 +130,7 @@ void ShootMissions(Shooter& shooter) {
     MissionPopupWrapper::ClosePopup();
   };
   shoot("Missions-Fresh");
-  AdvanceMissions({1.0, 0.5, 0.1}, {true, false, false});
+  AdvanceMissions({0.35, 1.0, 1.0}, {false, true, false});
   shoot("Missions-HalfDone");
   AdvanceMissions({1.0, 1.0, 1.0}, {true, true, true});
   MissionPopupWrapper::OpenPopup();

@@ -5,6 +5,7 @@
 
 #include "account/StatusGold.h"
 #include "account/StorageKeys.h"
+#include "missions/CollectSound.h"
 #include "missions/MenuMission.h"
 #include "missions/MissionKinds.h"
 #include "platform/core/GameObject.h"
@@ -157,6 +158,7 @@ void MissionItem::CollectRewardClick() {
   const int reward = GetReward();
   Prefs::SetInt(GetRewardCollectedKey(), 1);
   StatusGold::SetCointVaueRelative(reward, Time::Now(), false, false);
+  PlayCollectSound(buttonGreen.get());
   ShowCollected();
 }
 

@@ -3,6 +3,7 @@
 
 #include "account/StatusGold.h"
 #include "menus/Popups.h"
+#include "missions/CollectSound.h"
 #include "missions/MissionItem.h"
 #include "missions/MissionPopupWrapper.h"
 #include "platform/core/GameObject.h"
@@ -103,6 +104,7 @@ void MissionPopupWrapper::CollectMainRewardClick() {
   const int reward = GetReward();
   Prefs::SetInt(statics.MISSION_MAIN_REWARD_COLLECTED, 1);
   StatusGold::SetCointVaueRelative(reward, Time::Now(), false, false);
+  PlayCollectSound(statics.buttonGreenStatic.get());
   CheckIfAllMissionsCompleted();
 }
 

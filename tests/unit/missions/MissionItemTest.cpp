@@ -8,6 +8,7 @@
 #include "platform/core/ClassState.h"
 #include "platform/core/Engine.h"
 #include "platform/store/PrefsStore.h"
+#include "platform/ui/AudioSource.h"
 #include "unit/missions/MissionFixture.h"
 
 namespace pelloran::testing {
@@ -119,6 +120,7 @@ TEST_F(MissionItemTest, CollectingPaysOnceAndAFurtherTapOrRestartPaysNothing) {
 
   row.CollectRewardClick();
   EXPECT_EQ(Balance(), before + 6000);
+  EXPECT_EQ(row.buttonGreen->GetComponent<AudioSource>()->playCount(), 1) << "the paying tap sounds, once";
 
   ClassState::ResetAll();
   RebuildMenuAtLevel(1);

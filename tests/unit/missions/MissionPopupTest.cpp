@@ -9,6 +9,7 @@
 #include "platform/core/ClassState.h"
 #include "platform/core/Engine.h"
 #include "platform/store/PrefsStore.h"
+#include "platform/ui/AudioSource.h"
 #include "unit/missions/MissionFixture.h"
 
 namespace pelloran::testing {
@@ -105,6 +106,7 @@ TEST_F(MissionPopupTest, TheMainRewardIsPaidOnceAtTheCurrentLevel) {
   Tap(std::string(kFaces) + "Green");
   EXPECT_EQ(Balance(), before + 15000);
   EXPECT_EQ(MainFace(), "Complete");
+  EXPECT_EQ(Object(std::string(kFaces) + "Green").GetComponent<AudioSource>()->playCount(), 1);
   EXPECT_EQ(Object("CanvasPopups/Mission/Panel/MainReward/Amount").GetComponent<Text>()->text, "10,000");
 
   Object(kPopup).GetComponent<MissionPopupWrapper>()->CollectMainRewardClick();
