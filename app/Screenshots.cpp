@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "app/Presentation.h"
+#include "missions/MissionItem.h"
+#include "missions/MissionPopupWrapper.h"
 #include "platform/core/Engine.h"
 #include "platform/core/RectTransform.h"
 #include "platform/sdl/HeadlessCanvas.h"
+#include "platform/store/PrefsStore.h"
 
 namespace pelloran {
 namespace {
@@ -94,6 +97,47 @@ void ShootPopups(Shooter& shooter) {
   }
 }
 
+// The row of the i-th active mission, if the content has it.
+MissionItem* ActiveMission(size_t i) {
+  const auto& ids = MissionPopupWrapper::GetActiveMissionIds();
+  const auto& rows = MissionPopupWrapper::GetMissionItems();
+  if (i >= ids.size() || ids[i] < 0 || static_cast<size_t>(ids[i]) >= rows.size()) return nullptr;
+  return rows[ids[i]].get();
+}
+
+// Moves each active mission by this share of its target, then collects the rows it names.
+void AdvanceMissions(const std::vector<double>& shares, const std::vector<bool>& collect) {
+  for (size_t i = 0; i < shares.size(); ++i) {
+    MissionItem* row = ActiveMission(i);
+    if (!row) continue;
+    row->ProcessCounter(static_cast<int>(Prefs::GetInt(row->GetTargetKey()) * shares[i]), row->missionType);
+    if (collect[i]) row->CollectRewardClick();
+  }
+}
+
+// The mission popup with a fresh set, a set under way and a finished set.
+void ShootMissions(Shooter& shooter) {
+  std::string error;
+  if (!Engine::Get().LoadSceneNow("MainScene", &error)) return shooter.Fail("scene MainScene: " + error);
+  GameObject* popup = Engine::Get().FindByPath("CanvasPopups/Mission");
+  if (!popup) return;
+  shooter.Settle();
+  const auto shoot = [&](const std::string& name) {
+    CloseAllPopups();
+    MissionPopupWrapper::OpenPopup();
+    shooter.Settle();
+    shooter.Shoot(name);
+    MissionPopupWrapper::ClosePopup();
+  };
+  shoot("Missions-Fresh");
+  AdvanceMissions({0.35, 1.0, 1.0}, {false, true, false});
+  shoot("Missions-HalfDone");
+  AdvanceMissions({1.0, 1.0, 1.0}, {true, true, true});
+  MissionPopupWrapper::OpenPopup();
+  if (auto* wrapper = popup->GetComponent<MissionPopupWrapper>()) wrapper->CollectMainRewardClick();
+  shoot("Missions-Completed");
+}
+
 }  // namespace
 
 int WriteAllScreenshots(Session&, Driver& driver, const std::string& dir) {
@@ -107,6 +151,7 @@ int WriteAllScreenshots(Session&, Driver& driver, const std::string& dir) {
   }
   Shooter shooter(driver, dir, *canvas);
   ShootScenes(shooter);
+  ShootMissions(shooter);
   ShootPopups(shooter);
   std::printf("wrote %d screenshots to %s\n", shooter.written(), dir.c_str());
   return shooter.failed() == 0 ? 0 : 1;

@@ -1,0 +1,176 @@
+#include "missions/MissionItem.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "account/StatusGold.h"
+#include "account/StorageKeys.h"
+#include "missions/CollectSound.h"
+#include "missions/MenuMission.h"
+#include "missions/MissionKinds.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Handlers.h"
+#include "platform/store/PrefsStore.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/time/Time.h"
+
+namespace pelloran {
+namespace {
+
+constexpr float kBarHeight = 24;
+constexpr int kBarMinWidth = 3;
+constexpr float kStarsHeight = 41;
+constexpr Color kDescriptionColour{188 / 255.0f, 130 / 255.0f, 82 / 255.0f, 1};
+constexpr Color kCollectedColour{135 / 255.0f, 120 / 255.0f, 98 / 255.0f, 1};
+
+Text* LabelOf(const Ref<GameObject>& object) { return object ? object->GetComponent<Text>() : nullptr; }
+
+void SetLabel(const Ref<GameObject>& object, const std::string& text) {
+  if (Text* label = LabelOf(object)) label->text = text;
+}
+
+// Counters stop at the largest int instead of wrapping into the negative.
+int SaturatingAdd(int a, int b) {
+  const long long sum = static_cast<long long>(a) + b;
+  return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+}
+
+}  // namespace
+
+void MissionItem::VisitFields(FieldVisitor& v) {
+  v.Field("missionType", missionType);
+  v.Field("buttonBrown", buttonBrown);
+  v.Field("buttonGreen", buttonGreen);
+  v.Field("buttonComplete", buttonComplete);
+  v.Field("progressBar", progressBar);
+  v.Field("progressBarComplete", progressBarComplete);
+  v.Field("progressBarText", progressBarText);
+  v.Field("progressBarMaxWidth", progressBarMaxWidth);
+  v.Field("progressBarDefaultPositionX", progressBarDefaultPositionX);
+  v.Field("missionText", missionText);
+  v.Field("missionReward", missionReward);
+  v.Field("starsItem", starsItem);
+  v.Field("starsMaxWidth", starsMaxWidth);
+  v.Field("starsitemWidth", starsitemWidth);
+  v.Field("starsitemDefaultPosition", starsitemDefaultPosition);
+  if (v.Reading()) return;
+  v.Observe("counter", Counter());
+  v.Observe("target", Target());
+  v.Observe("rewardCollected", Prefs::GetInt(GetRewardCollectedKey()));
+  v.Observe("rewardFactor", RewardFactor());
+  v.Observe("complete", IsComplete());
+  v.Observe("reward", GetReward());
+}
+
+std::string MissionItem::Key(const char* suffix) const { return StorageKeys::Mission(EnumName(missionType), suffix); }
+std::string MissionItem::GetCounterKey() const { return Key(StorageKeys::kMissionCounterSuffix); }
+std::string MissionItem::GetTargetKey() const { return Key(StorageKeys::kMissionTargetSuffix); }
+std::string MissionItem::GetRewardCollectedKey() const { return Key(StorageKeys::kMissionRewardCollectedSuffix); }
+std::string MissionItem::GetRewardFactorKey() const { return Key(StorageKeys::kMissionRewardFactorSuffix); }
+
+int MissionItem::Counter() const { return Prefs::GetInt(GetCounterKey()); }
+int MissionItem::Target() const { return Prefs::GetInt(GetTargetKey()); }
+bool MissionItem::RewardTaken() const { return Prefs::GetInt(GetRewardCollectedKey()) != 0; }
+// A damaged stored factor never turns the reward into a charge.
+int MissionItem::RewardFactor() const { return std::max(0, Prefs::GetInt(GetRewardFactorKey(), 1)); }
+
+void MissionItem::InitializeMission(int factor) {
+  Prefs::SetInt(GetCounterKey(), 0);
+  Prefs::SetInt(GetTargetKey(), MissionKind::Target(missionType));
+  Prefs::SetInt(GetRewardCollectedKey(), 0);
+  Prefs::SetInt(GetRewardFactorKey(), factor);
+}
+
+void MissionItem::ProcessCounter(int count, MissionType type) {
+  if (type != missionType || RewardTaken()) return;
+  Prefs::SetInt(GetCounterKey(), SaturatingAdd(Counter(), count));
+  if (IsComplete()) MenuMission::SetNotificatinIcon();
+}
+
+bool MissionItem::IsComplete() const { return Counter() >= Target(); }
+
+bool MissionItem::IsCollectable() const { return IsComplete() && !RewardTaken(); }
+
+int MissionItem::GetReward() const {
+  const long long reward = static_cast<long long>(MissionKind::Reward(missionType)) * RewardFactor();
+  return static_cast<int>(std::clamp<long long>(reward, INT_MIN, INT_MAX));
+}
+
+void MissionItem::DisplayItem() {
+  gameObject().SetActive(true);
+  const int counter = Counter();
+  const int target = Target();
+  const bool taken = Prefs::GetInt(GetRewardCollectedKey()) == 1;
+  SetLabel(missionReward, FormatNumber(GetReward()));
+  if (progressBarText) progressBarText->text = std::to_string(std::min(target, counter)) + " / " + std::to_string(target);
+  if (auto description = MissionKind::Description(missionType, target)) SetLabel(missionText, *description);
+  ShowStars(RewardFactor());
+  buttonBrown->SetActive(false);
+  buttonGreen->SetActive(false);
+  buttonComplete->SetActive(false);
+  SetDescriptionColour(kDescriptionColour);
+  if (counter < target) {
+    buttonBrown->SetActive(true);
+    // Only a damaged store holds a counter below a target of 0 or less.
+    const float fraction = target > 0 ? static_cast<float>(counter) / static_cast<float>(target) : 0.0f;
+    ShowBar(std::max(kBarMinWidth, static_cast<int>(fraction * static_cast<float>(progressBarMaxWidth))));
+  } else if (taken) {
+    ShowCollected();
+  } else {
+    buttonGreen->SetActive(true);
+    ShowBar(progressBarMaxWidth);
+  }
+}
+
+void MissionItem::ShowStars(int factor) {
+  if (!starsItem) return;
+  starsItem->rect.sizeDelta = {static_cast<float>(starsitemWidth * factor), kStarsHeight};
+  const float x = (starsitemDefaultPosition + static_cast<float>(starsitemWidth * (factor - 1))) * 0.5f;
+  starsItem->rect.anchoredPosition = {x, 0};
+}
+
+// The bar keeps its left end at the default position and grows to the right.
+void MissionItem::ShowBar(int width) {
+  progressBar->SetActive(true);
+  progressBarComplete->SetActive(false);
+  progressBar->rect.sizeDelta = {static_cast<float>(width), kBarHeight};
+  progressBar->rect.anchoredPosition = {static_cast<float>(progressBarDefaultPositionX + width / 2), 0};
+}
+
+void MissionItem::ShowCollected() {
+  buttonBrown->SetActive(false);
+  buttonGreen->SetActive(false);
+  buttonComplete->SetActive(true);
+  SetDescriptionColour(kCollectedColour);
+  progressBar->SetActive(false);
+  progressBarComplete->SetActive(true);
+}
+
+void MissionItem::SetDescriptionColour(Color colour) {
+  if (Text* label = LabelOf(missionText)) label->color = colour;
+}
+
+void MissionItem::HideItem() { gameObject().SetActive(false); }
+
+// The reward is marked taken before it is paid, so that no tap, repeat or restart pays it twice.
+void MissionItem::CollectRewardClick() {
+  if (!IsCollectable()) return;
+  const int reward = GetReward();
+  Prefs::SetInt(GetRewardCollectedKey(), 1);
+  StatusGold::SetCointVaueRelative(reward, Time::Now(), false, false);
+  PlayCollectSound(buttonGreen.get());
+  ShowCollected();
+}
+
+void MissionItem::InitializeItem() { ResetStoredProgress(missionType); }
+
+void MissionItem::ResetStoredProgress(MissionType type) {
+  for (const char* suffix : {StorageKeys::kMissionCounterSuffix, StorageKeys::kMissionTargetSuffix,
+                             StorageKeys::kMissionRewardCollectedSuffix, StorageKeys::kMissionRewardFactorSuffix})
+    Prefs::SetInt(StorageKeys::Mission(EnumName(type), suffix), 0);
+}
+
+PELLORAN_REGISTER_COMPONENT(MissionItem)
+PELLORAN_TAP_HANDLER(MissionItem, CollectRewardClick)
+
+}  // namespace pelloran
