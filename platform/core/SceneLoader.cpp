@@ -1,6 +1,7 @@
 #include "platform/core/SceneLoader.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "platform/core/ComponentRegistry.h"
