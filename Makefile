@@ -3,26 +3,30 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 CMAKE_FLAGS ?=
+# Configure presets (CMakePresets.json): the game is built with dev; the tests check with ci.
+PRESET ?= dev
+TEST_PRESET ?= ci
 
-.PHONY: deps build play test test-asan bench screenshots clean
+.PHONY: deps build play test test-asan bench screenshots package clean
 
 deps:
 	scripts/install-deps
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake --preset $(PRESET) -B $(BUILD) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
 play: build
 	$(BUILD)/pelloran
 
 # Every test, in the normal build and again under AddressSanitizer + UndefinedBehaviorSanitizer.
-test: build
+test: deps
+	$(MAKE) build PRESET=$(TEST_PRESET)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) test-asan
 
 test-asan: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPELLORAN_SANITIZE=ON -DPELLORAN_BENCH=OFF $(CMAKE_FLAGS)
+	cmake --preset asan -B $(ASAN_BUILD) $(CMAKE_FLAGS)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS) -LE script
@@ -34,5 +38,11 @@ bench: build
 screenshots: build
 	$(BUILD)/pelloran --screenshots docs/screenshots --clock 2026-12-23T10:00:00 --seed 7 --data-dir $$(mktemp -d)
 
+# The Debian package of a release build (build-release/pelloran_VERSION_ARCH.deb).
+package: deps
+	cmake --preset release $(CMAKE_FLAGS)
+	cmake --build build-release -j $(JOBS)
+	cd build-release && cpack -G DEB
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) build-release

@@ -1,6 +1,7 @@
 #include "app/Driver.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "app/Inspect.h"
 #include "platform/core/ClassState.h"

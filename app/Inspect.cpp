@@ -1,5 +1,7 @@
 #include "app/Inspect.h"
 
+#include <nlohmann/json.hpp>
+
 namespace pelloran {
 
 Json ComponentFields(Component& component) {

@@ -22,9 +22,22 @@ bool ParseSeed(const std::string& text, uint64_t& seed) {
 }  // namespace
 
 const char* UsageText() {
-  return "usage: pelloran [--headless] [--drive | --script FILE] [--screenshots DIR]\n"
-         "                [--data-dir DIR] [--seed N] [--clock ISO-DATE-TIME] [--scene NAME]\n";
+  return "usage: pelloran [OPTION]...\n"
+         "Play Pelloran in a window, or run it headless for tests and automation.\n"
+         "\n"
+         "  --headless             run without a window, on the virtual clock\n"
+         "  --drive                answer automation requests on standard input\n"
+         "  --script FILE          answer the automation requests of FILE\n"
+         "  --screenshots DIR      write a screenshot of every screen into DIR\n"
+         "  --data-dir DIR         keep the saved game in DIR\n"
+         "  --seed N               seed the random numbers with N\n"
+         "  --clock ISO-DATE-TIME  start the virtual clock at this moment\n"
+         "  --scene NAME           start in the scene NAME (default MainScene)\n"
+         "  -h, --help             show this help and exit\n"
+         "  --version              show the version and exit\n";
 }
+
+std::string VersionText() { return std::string("pelloran ") + PELLORAN_VERSION + "\n"; }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
   Options options;
@@ -37,6 +50,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       options.drive = true;
     } else if (arg == "--help" || arg == "-h") {
       options.help = true;
+    } else if (arg == "--version") {
+      options.version = true;
     } else if (arg == "--script" || arg == "--data-dir" || arg == "--screenshots" || arg == "--seed" ||
                arg == "--clock" || arg == "--scene") {
       if (!TakeValue(args, i, value, error)) return std::nullopt;

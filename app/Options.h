@@ -17,6 +17,7 @@ struct Options {
   std::optional<std::string> clock;
   std::string scene = "MainScene";
   bool help = false;
+  bool version = false;
 
   // Driving, scripts and screenshots run without a window, on the virtual clock.
   bool RunsHeadless() const { return headless || drive || script || screenshotsDir; }
@@ -25,5 +26,7 @@ struct Options {
 // Parses argv; on a bad option returns nothing and sets the message.
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
 const char* UsageText();
+// "pelloran 1.2.3": the project version the game was built as.
+std::string VersionText();
 
 }  // namespace pelloran

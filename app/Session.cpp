@@ -1,6 +1,7 @@
 #include "app/Session.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/core/ClassState.h"
 #include "platform/core/Engine.h"
@@ -15,7 +16,12 @@ namespace pelloran {
 
 std::string ContentDirectory() {
   if (const char* dir = std::getenv("PELLORAN_CONTENT_DIR"); dir && *dir) return dir;
-  return PELLORAN_CONTENT_DIR;
+  std::error_code error;
+  const auto executableDir = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+  for (const auto& candidate : {executableDir / "content", executableDir / ".." / "share" / "pelloran"}) {
+    if (std::filesystem::is_directory(candidate / "scenes", error)) return candidate.lexically_normal().string();
+  }
+  return (executableDir / "content").string();
 }
 
 Session::Session(const Options& options) : options_(options) {}

@@ -28,7 +28,8 @@ class Session {
   std::unique_ptr<VirtualClock> clock_;
 };
 
-// Where the scenes, prefabs, sprites and animations are: $PELLORAN_CONTENT_DIR or the source tree's content/.
+// Where the scenes, prefabs, sprites and animations are: $PELLORAN_CONTENT_DIR, else beside the
+// executable (content/ in the build tree, ../share/pelloran once installed).
 std::string ContentDirectory();
 
 }  // namespace pelloran

@@ -43,11 +43,11 @@ int main(int argc, char** argv) {
   std::string error;
   auto options = ParseOptions({argv + 1, argv + argc}, error);
   if (!options) {
-    std::fprintf(stderr, "%s\n%s", error.c_str(), UsageText());
+    std::fprintf(stderr, "pelloran: %s\nTry 'pelloran --help' for more information.\n", error.c_str());
     return 2;
   }
-  if (options->help) {
-    std::fputs(UsageText(), stdout);
+  if (options->help || options->version) {
+    std::fputs(options->help ? UsageText() : VersionText().c_str(), stdout);
     return 0;
   }
   const bool headless = options->RunsHeadless();

@@ -1,5 +1,7 @@
 #include "board/GameBoxBase.h"
 
+#include <nlohmann/json.hpp>
+
 #include "board/GameWrapper.h"
 #include "platform/core/GameObject.h"
 #include "platform/time/Time.h"
@@ -69,5 +71,7 @@ void GameBoxBase::RegisterWhenDue() {
 }
 
 PELLORAN_REGISTER_COMPONENT(GameBoxBase)
+
+void EncodeTo(Json& out, const GameBoxBase::Probabilites& p) { out = Json{{"Down", p.Down}, {"Up", p.Up}}; }
 
 }  // namespace pelloran

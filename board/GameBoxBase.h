@@ -85,7 +85,7 @@ class GameBoxBase : public Component, public Tappable {
   void SetFaceRotation(Vec3 euler);
 };
 
-inline Json Encode(const GameBoxBase::Probabilites& p) { return Json{{"Down", p.Down}, {"Up", p.Up}}; }
+void EncodeTo(Json& out, const GameBoxBase::Probabilites& p);
 
 }  // namespace pelloran
 

@@ -1,6 +1,7 @@
 #include "menus/Curve.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace pelloran {
 namespace {
@@ -23,10 +24,9 @@ float Curve::Evaluate(float time) const {
   return a.value + (b.value - a.value) * (time - a.time) / (b.time - a.time);
 }
 
-Json Encode(const Curve& curve) {
-  Json out = Json::array();
+void EncodeTo(Json& out, const Curve& curve) {
+  out = Json::array();
   for (const auto& key : curve.keys) out.push_back(Json::array({key.time, key.value}));
-  return out;
 }
 
 void Decode(const Json& j, Curve& curve, const DecodeContext&) {

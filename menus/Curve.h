@@ -21,7 +21,7 @@ struct Curve {
   bool operator==(const Curve&) const = default;
 };
 
-Json Encode(const Curve& curve);
+void EncodeTo(Json& out, const Curve& curve);
 void Decode(const Json& j, Curve& curve, const DecodeContext&);
 
 }  // namespace pelloran

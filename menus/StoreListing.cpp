@@ -1,6 +1,7 @@
 #include "menus/StoreListing.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"

@@ -1,6 +1,7 @@
 #include "platform/core/ClassState.h"
 
 #include <map>
+#include <nlohmann/json.hpp>
 
 namespace pelloran {
 namespace {

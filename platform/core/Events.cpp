@@ -1,6 +1,7 @@
 #include "platform/core/Events.h"
 
 #include <deque>
+#include <nlohmann/json.hpp>
 
 namespace pelloran {
 namespace {

@@ -1,8 +1,10 @@
 #include "platform/core/Fields.h"
 
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <typeinfo>
 
 #include "platform/core/GameObject.h"
@@ -34,13 +36,47 @@ Component* FindComponentOfType(GameObject& object, const std::type_info& type) {
   return nullptr;
 }
 
-Json Encode(float v) {
-  if (!std::isfinite(v)) return nullptr;
+Json& AppendElement(Json& list) {
+  list.push_back(nullptr);
+  return list.back();
+}
+
+Json& MemberSlot(Json& object, const std::string& key) { return object[key]; }
+
+const Json* FindMember(const Json& object, const std::string& key) {
+  const auto it = object.find(key);
+  return it == object.end() ? nullptr : &*it;
+}
+
+void SetNull(Json& out) { out = nullptr; }
+void SetEmptyList(Json& out) { out = Json::array(); }
+void SetEmptyObject(Json& out) { out = Json::object(); }
+bool IsNull(const Json& j) { return j.is_null(); }
+
+size_t ListSize(const Json& j) {
+  if (!j.is_array()) throw FieldError("expected a list");
+  return j.size();
+}
+
+const Json& ListItem(const Json& list, size_t index) { return list[index]; }
+
+void EncodeTo(Json& out, int v) { out = v; }
+
+void EncodeTo(Json& out, float v) {
+  if (!std::isfinite(v)) return SetNull(out);
   char text[32];
   const auto result = std::to_chars(text, text + sizeof text, v);
   *result.ptr = '\0';
-  return std::strtod(text, nullptr);
+  out = std::strtod(text, nullptr);
 }
+
+void EncodeTo(Json& out, double v) { out = v; }
+void EncodeTo(Json& out, bool v) { out = v; }
+void EncodeTo(Json& out, const std::string& v) { out = v; }
+void EncodeTo(Json& out, const SpriteRef& v) { out = v.path; }
+void EncodeTo(Json& out, Vec2 v) { out = Json::array({v.x, v.y}); }
+void EncodeTo(Json& out, Vec3 v) { out = Json::array({v.x, v.y, v.z}); }
+void EncodeTo(Json& out, Color v) { out = Json::array({v.r, v.g, v.b, v.a}); }
 
 GameObject* ResolveReference(const DecodeContext& ctx, const std::string& path) {
   return ctx.resolve ? ctx.resolve(ctx, path) : nullptr;
@@ -48,6 +84,10 @@ GameObject* ResolveReference(const DecodeContext& ctx, const std::string& path) 
 
 void Decode(const Json& j, int& v, const DecodeContext&) {
   if (!j.is_number_integer()) throw FieldError("expected a whole number, got " + j.dump());
+  // Larger numbers would wrap into a different value without a word.
+  const bool fits = j.is_number_unsigned() ? j.get<uint64_t>() <= INT_MAX
+                                           : j.get<int64_t>() >= INT_MIN && j.get<int64_t>() <= INT_MAX;
+  if (!fits) throw FieldError("expected a whole number from " + std::to_string(INT_MIN) + " to " + std::to_string(INT_MAX) + ", got " + j.dump());
   v = j.get<int>();
 }
 
@@ -126,5 +166,14 @@ GameObject* DecodeObjectReference(const Json& j, const DecodeContext& ctx) {
   if (!object) throw FieldError("no object at \"" + path + "\"");
   return object;
 }
+
+FieldVisitor::FieldVisitor(Mode mode, const Json* source, DecodeContext ctx)
+    : mode_(mode), source_(source), ctx_(ctx), out_(std::make_unique<Json>(Json::object())) {}
+FieldVisitor::FieldVisitor(FieldVisitor&&) noexcept = default;
+FieldVisitor& FieldVisitor::operator=(FieldVisitor&&) noexcept = default;
+FieldVisitor::~FieldVisitor() = default;
+
+FieldVisitor FieldVisitor::Writer() { return FieldVisitor(Mode::Write, nullptr, {}); }
+FieldVisitor FieldVisitor::Reader(const Json& source, DecodeContext ctx) { return FieldVisitor(Mode::Read, &source, ctx); }
 
 }  // namespace pelloran

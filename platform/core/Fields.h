@@ -1,12 +1,14 @@
 #pragma once
 #include <array>
 #include <map>
-#include <nlohmann/json.hpp>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -65,38 +67,55 @@ Component* FindComponentOfType(GameObject& object, const std::type_info& type);
 std::string ObjectPath(const GameObject* object);
 std::string ComponentPath(const Component* component);
 
+// Building and reading JSON values through references only, so that this header
+// needs no more than the JSON declarations; Fields.cpp does the JSON work.
+Json& AppendElement(Json& list);
+Json& MemberSlot(Json& object, const std::string& key);
+const Json* FindMember(const Json& object, const std::string& key);
+void SetNull(Json& out);
+void SetEmptyList(Json& out);
+void SetEmptyObject(Json& out);
+bool IsNull(const Json& j);
+// The number of items of a list; anything else is a FieldError.
+size_t ListSize(const Json& j);
+const Json& ListItem(const Json& list, size_t index);
+
 // Encoding and decoding of each field kind.
-inline Json Encode(int v) { return v; }
+void EncodeTo(Json& out, int v);
 // A float shows as the shortest decimal that reads back as the same float (0.4, not 0.4000000059604645).
-Json Encode(float v);
-inline Json Encode(double v) { return v; }
-inline Json Encode(bool v) { return v; }
-inline Json Encode(const std::string& v) { return v; }
-inline Json Encode(const SpriteRef& v) { return v.path; }
-inline Json Encode(Vec2 v) { return Json::array({v.x, v.y}); }
-inline Json Encode(Vec3 v) { return Json::array({v.x, v.y, v.z}); }
-inline Json Encode(Color v) { return Json::array({v.r, v.g, v.b, v.a}); }
+void EncodeTo(Json& out, float v);
+void EncodeTo(Json& out, double v);
+void EncodeTo(Json& out, bool v);
+void EncodeTo(Json& out, const std::string& v);
+void EncodeTo(Json& out, const SpriteRef& v);
+void EncodeTo(Json& out, Vec2 v);
+void EncodeTo(Json& out, Vec3 v);
+void EncodeTo(Json& out, Color v);
 template <NamedEnum E>
-Json Encode(E v) {
-  return EnumName(v);
+void EncodeTo(Json& out, E v) {
+  EncodeTo(out, std::string(EnumName(v)));
 }
 template <class T>
-Json Encode(const Ref<T>& v) {
+void EncodeTo(Json& out, const Ref<T>& v) {
+  if (!v) return SetNull(out);
   if constexpr (std::is_base_of_v<GameObject, T>) {
-    return v ? Json(ObjectPath(v.get())) : Json(nullptr);
+    EncodeTo(out, ObjectPath(v.get()));
   } else {
-    return v ? Json(ComponentPath(v.get())) : Json(nullptr);
+    EncodeTo(out, ComponentPath(v.get()));
   }
 }
 template <class T>
-Json Encode(const std::vector<T>& list) {
-  Json out = Json::array();
-  for (const auto& item : list) out.push_back(Encode(item));
-  return out;
+void EncodeTo(Json& out, const std::vector<T>& list) {
+  SetEmptyList(out);
+  for (const auto& item : list) EncodeTo(AppendElement(out), item);
 }
 template <class T>
-Json Encode(const std::optional<T>& v) {
-  return v ? Encode(*v) : Json(nullptr);
+void EncodeTo(Json& out, const std::optional<T>& v) {
+  if (v) {
+    EncodeTo(out, *v);
+  } else {
+    SetNull(out);
+  }
 }
 inline std::string KeyText(const std::string& key) { return key; }
 template <class K>
@@ -104,9 +123,17 @@ std::string KeyText(K key) {
   return std::to_string(key);
 }
 template <class K, class T>
-Json Encode(const std::map<K, T>& map) {
-  Json out = Json::object();
-  for (const auto& [key, value] : map) out[KeyText(key)] = Encode(value);
+void EncodeTo(Json& out, const std::map<K, T>& map) {
+  SetEmptyObject(out);
+  for (const auto& [key, value] : map) EncodeTo(MemberSlot(out, KeyText(key)), value);
+}
+
+// A field value as JSON, for code that works with JSON itself. J is a parameter so
+// that the JSON definition is needed only where this is used.
+template <class T, class J = Json>
+J Encode(const T& value) {
+  J out;
+  EncodeTo(out, value);
   return out;
 }
 
@@ -139,22 +166,22 @@ void Decode(const Json& j, Ref<T>& v, const DecodeContext& ctx) {
       return;
     }
     auto* component = dynamic_cast<T*>(FindComponentOfType(*object, typeid(T)));
-    if (!component) throw FieldError("object \"" + j.get<std::string>() + "\" has no component of the needed type");
+    if (!component) throw FieldError("object \"" + ObjectPath(object) + "\" has no component of the needed type");
     v = component;
   }
 }
 template <class T>
 void Decode(const Json& j, std::vector<T>& list, const DecodeContext& ctx) {
-  if (!j.is_array()) throw FieldError("expected a list");
+  const size_t size = ListSize(j);
   list.clear();
-  for (const auto& item : j) {
+  for (size_t i = 0; i < size; ++i) {
     list.emplace_back();
-    Decode(item, list.back(), ctx);
+    Decode(ListItem(j, i), list.back(), ctx);
   }
 }
 template <class T>
 void Decode(const Json& j, std::optional<T>& v, const DecodeContext& ctx) {
-  if (j.is_null()) {
+  if (IsNull(j)) {
     v.reset();
     return;
   }
@@ -173,21 +200,24 @@ class FieldVisitor {
  public:
   enum class Mode { Write, Read };
 
-  static FieldVisitor Writer() { return FieldVisitor(Mode::Write, nullptr, {}); }
-  static FieldVisitor Reader(const Json& source, DecodeContext ctx) { return FieldVisitor(Mode::Read, &source, ctx); }
+  static FieldVisitor Writer();
+  static FieldVisitor Reader(const Json& source, DecodeContext ctx);
+  FieldVisitor(FieldVisitor&&) noexcept;
+  FieldVisitor& operator=(FieldVisitor&&) noexcept;
+  ~FieldVisitor();
 
   // A field that a scene may set.
   template <class T>
   void Field(const char* name, T& value) {
     if (mode_ == Mode::Write) {
-      out_[name] = Encode(value);
+      EncodeTo(MemberSlot(*out_, name), value);
       return;
     }
-    auto it = source_->find(name);
-    if (it == source_->end()) return;
+    const Json* found = FindMember(*source_, name);
+    if (!found) return;
     used_.push_back(name);
     try {
-      Decode(*it, value, ctx_);
+      Decode(*found, value, ctx_);
     } catch (const FieldError& e) {
       throw FieldError(std::string("field \"") + name + "\": " + e.what());
     }
@@ -196,20 +226,20 @@ class FieldVisitor {
   // A value that only the running game sets; shown, never read from a scene.
   template <class T>
   void Observe(const char* name, const T& value) {
-    if (mode_ == Mode::Write) out_[name] = Encode(value);
+    if (mode_ == Mode::Write) EncodeTo(MemberSlot(*out_, name), value);
   }
 
   bool Reading() const { return mode_ == Mode::Read; }
-  const Json& Written() const { return out_; }
+  const Json& Written() const { return *out_; }
   const std::vector<std::string>& Used() const { return used_; }
 
  private:
-  FieldVisitor(Mode mode, const Json* source, DecodeContext ctx) : mode_(mode), source_(source), ctx_(ctx) {}
+  FieldVisitor(Mode mode, const Json* source, DecodeContext ctx);
 
   Mode mode_;
   const Json* source_;
   DecodeContext ctx_;
-  Json out_ = Json::object();
+  std::unique_ptr<Json> out_;
   std::vector<std::string> used_;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/services/ShareSheet.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/Events.h"
 
 namespace pelloran {

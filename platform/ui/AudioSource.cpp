@@ -1,6 +1,7 @@
 #include "platform/ui/AudioSource.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "platform/audio/AudioBackend.h"
 #include "platform/core/Events.h"

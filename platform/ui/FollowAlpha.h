@@ -1,9 +1,8 @@
 #pragma once
 #include "platform/core/ComponentRegistry.h"
+#include "platform/ui/Image.h"
 
 namespace pelloran {
-
-class Image;
 
 // Keeps the alpha of this object's text or image equal to another image's, so
 // that a caption fades together with the picture it is written on.

@@ -1,5 +1,7 @@
 #include "support/EngineFixture.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/ClassState.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Events.h"

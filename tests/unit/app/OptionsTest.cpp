@@ -29,5 +29,18 @@ TEST(Options, RejectsBadCommandLines) {
   }
 }
 
+TEST(Options, HelpAndVersionAskForNothingElse) {
+  const std::vector<std::pair<std::string, bool Options::*>> cases = {
+      {"-h", &Options::help}, {"--help", &Options::help}, {"--version", &Options::version}};
+  for (const auto& [arg, flag] : cases) {
+    std::string error;
+    auto options = ParseOptions({arg}, error);
+    ASSERT_TRUE(options) << arg << ": " << error;
+    EXPECT_TRUE((*options).*flag) << arg;
+  }
+  EXPECT_EQ(VersionText().rfind("pelloran ", 0), 0u);
+  EXPECT_EQ(VersionText().back(), '\n');
+}
+
 }  // namespace
 }  // namespace pelloran

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <fstream>
 
 #include "platform/core/Engine.h"
@@ -139,6 +140,27 @@ TEST_F(BadSceneTest, EachFaultGivesOneErrorNamingFileObjectAndFieldAndKeepsTheSc
     for (const char* mention : c.mentions) EXPECT_NE(error.find(mention), std::string::npos) << error;
     EXPECT_EQ(Engine::Get().CurrentScene(), "Other");
     EXPECT_NE(Engine::Get().Find("Keeper"), nullptr);
+  }
+}
+
+// A whole number that does not fit an int is refused instead of loading as a wrapped value;
+// the ends of the range load as they are.
+TEST_F(BadSceneTest, WholeNumbersOutsideTheIntRangeAreRefused) {
+  const auto scene = [](const std::string& number) {
+    return R"({"objects": [{"name": "A", "components": [{"type": "Holder", "number": )" + number + "}]}]}";
+  };
+  for (const char* bad : {"1000000000000", "2147483648", "-2147483649", "18446744073709551615"}) {
+    Write("Bad", scene(bad));
+    std::string error;
+    EXPECT_FALSE(Engine::Get().LoadSceneNow("Bad", &error)) << bad;
+    for (const char* mention : {"Bad.json", "\"A\"", "Holder", "number", bad})
+      EXPECT_NE(error.find(mention), std::string::npos) << error;
+  }
+  for (const int edge : {INT_MIN, INT_MAX}) {
+    Write("Edge", scene(std::to_string(edge)));
+    std::string error;
+    ASSERT_TRUE(Engine::Get().LoadSceneNow("Edge", &error)) << error;
+    EXPECT_EQ(Engine::Get().Find("A")->GetComponent<Holder>()->number, edge);
   }
 }
 

@@ -53,7 +53,7 @@ TEST_F(StoreBadValuesTest, UnusableRowsReadAsAbsentNeighbouringTypesAreConverted
   auto store = OpenStore();
   for (const StoredRowCase& row : kRows) {
     SCOPED_TRACE(row.key);
-    EXPECT_EQ(LogLinesWith({"warning: ", "\"" + std::string(row.key) + "\""}).size(), row.warns ? 1u : 0u);
+    EXPECT_EQ(LogLinesWith({"warning: ", std::string("\"") + row.key + "\""}).size(), row.warns ? 1u : 0u);
     ASSERT_EQ(store->HasKey(row.key), row.reads.has_value());
     if (!row.reads) continue;
     const auto all = store->All();

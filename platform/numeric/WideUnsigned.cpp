@@ -1,4 +1,4 @@
-#include "platform/time/WideUnsigned.h"
+#include "platform/numeric/WideUnsigned.h"
 
 #include <bit>
 

@@ -3,7 +3,7 @@
 #include <compare>
 #include <cstdint>
 
-#include "platform/time/UInt128.h"
+#include "platform/numeric/UInt128.h"
 
 namespace pelloran {
 

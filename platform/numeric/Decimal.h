@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/time/UInt128.h"
+#include "platform/numeric/UInt128.h"
 
 namespace pelloran {
 

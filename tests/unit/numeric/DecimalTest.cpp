@@ -4,7 +4,7 @@
 #include <ostream>
 #include <stdexcept>
 
-#include "platform/time/Decimal.h"
+#include "platform/numeric/Decimal.h"
 
 namespace pelloran {
 

@@ -1,9 +1,9 @@
-#include "platform/time/Decimal.h"
+#include "platform/numeric/Decimal.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/time/WideUnsigned.h"
+#include "platform/numeric/WideUnsigned.h"
 
 namespace pelloran {
 namespace {

@@ -1,0 +1,10 @@
+# Game code sees only platform/: no game folder includes SQLite, libuuid or SDL.
+foreach(dir ${DIRS})
+  file(GLOB_RECURSE files ${SOURCE_DIR}/${dir}/*.cpp ${SOURCE_DIR}/${dir}/*.h)
+  foreach(file ${files})
+    file(STRINGS ${file} forbidden REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](sqlite3\\.h|uuid/|SDL)")
+    if(forbidden)
+      message(FATAL_ERROR "${file}: game code includes what only platform/ may use: ${forbidden}")
+    endif()
+  endforeach()
+endforeach()
