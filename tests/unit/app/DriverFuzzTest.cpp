@@ -33,9 +33,38 @@ const std::vector<std::string> kSeeds = {
 
 // Pieces that have broken parsers: extreme numbers, bytes that are not UTF-8, escapes, structure.
 const std::vector<std::string> kPieces = {
-    "1e400", "-1e400", "1e308", "18446744073709551616", "-9223372036854775809", "4294967296", "2147483648", "-0",
-    "NaN", "\xff", "\xc3", "\xe2\x82", "\xed\xa0\x80", "\\ud800", "\\u0000", "\"", "\\", "{", "}", "[", "]", ",", ":",
-    "null", "true", "[[[[[[[[[[", "\"cmd\"", "\"path\"", "\"args\"", "\"seconds\"", "\"value\"", "\"\"",
+    "1e400",
+    "-1e400",
+    "1e308",
+    "18446744073709551616",
+    "-9223372036854775809",
+    "4294967296",
+    "2147483648",
+    "-0",
+    "NaN",
+    "\xff",
+    "\xc3",
+    "\xe2\x82",
+    "\xed\xa0\x80",
+    "\\ud800",
+    "\\u0000",
+    "\"",
+    "\\",
+    "{",
+    "}",
+    "[",
+    "]",
+    ",",
+    ":",
+    "null",
+    "true",
+    "[[[[[[[[[[",
+    "\"cmd\"",
+    "\"path\"",
+    "\"args\"",
+    "\"seconds\"",
+    "\"value\"",
+    "\"\"",
 };
 
 class LineMutator {
@@ -51,21 +80,30 @@ class LineMutator {
 
  private:
   template <class T>
-  const T& Pick(const std::vector<T>& from) { return from[static_cast<size_t>(Below(static_cast<int>(from.size())))]; }
+  const T& Pick(const std::vector<T>& from) {
+    return from[static_cast<size_t>(Below(static_cast<int>(from.size())))];
+  }
   int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(generator_); }
   size_t Position(const std::string& line) { return static_cast<size_t>(Below(static_cast<int>(line.size()) + 1)); }
 
   void Mutate(std::string& line) {
     switch (Below(5)) {
-      case 0: line.insert(Position(line), Pick(kPieces)); break;
-      case 1: line.insert(Position(line), 1, static_cast<char>(Below(256))); break;
+      case 0:
+        line.insert(Position(line), Pick(kPieces));
+        break;
+      case 1:
+        line.insert(Position(line), 1, static_cast<char>(Below(256)));
+        break;
       case 2: {
         const size_t at = Position(line);
         line.erase(at, static_cast<size_t>(Below(8)));
         break;
       }
-      case 3: line.resize(Position(line)); break;
-      default: ReplaceNumber(line);
+      case 3:
+        line.resize(Position(line));
+        break;
+      default:
+        ReplaceNumber(line);
     }
   }
 
