@@ -19,8 +19,8 @@ constexpr int kAnswerTimeoutMs = 60000;
 
 TempDir::TempDir() {
   std::random_device device;
-  path_ = std::filesystem::temp_directory_path() / ("pelloran-test-" + std::to_string(getpid()) + "-" +
-                                                    std::to_string(device()));
+  path_ = std::filesystem::temp_directory_path() /
+          ("pelloran-test-" + std::to_string(getpid()) + "-" + std::to_string(device()));
   std::filesystem::create_directories(path_);
 }
 

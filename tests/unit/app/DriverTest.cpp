@@ -2,8 +2,8 @@
 
 #include "account/StatusGold.h"
 #include "platform/core/Engine.h"
-#include "platform/store/PrefsStore.h"
 #include "platform/random/Random.h"
+#include "platform/store/PrefsStore.h"
 #include "support/EngineFixture.h"
 #include "unit/core/TestComponents.h"
 
@@ -143,20 +143,27 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadCall{"UnknownName", {{"name", "StatusGold.Fly"}}, "no callable operation \"StatusGold.Fly\""},
         BadCall{"NoName", Json::object(), "missing \"name\""},
-        BadCall{"TooFewArguments", {{"name", "StatusGold.SetPlayerLevel"}},
+        BadCall{"TooFewArguments",
+                {{"name", "StatusGold.SetPlayerLevel"}},
                 "StatusGold.SetPlayerLevel(int) takes 1 argument"},
-        BadCall{"TooManyArguments", {{"name", "StatusGold.SetPlayerLevel"}, {"args", {1, 2}}},
+        BadCall{"TooManyArguments",
+                {{"name", "StatusGold.SetPlayerLevel"}, {"args", {1, 2}}},
                 "StatusGold.SetPlayerLevel(int) takes 1 argument"},
         BadCall{"ArgumentsNotAList", {{"name", "StatusGold.SetPlayerLevel"}, {"args", 12}}, "\"args\" must be a list"},
-        BadCall{"TextForAnInt", {{"name", "StatusGold.SetPlayerLevel"}, {"args", {"12"}}},
+        BadCall{"TextForAnInt",
+                {{"name", "StatusGold.SetPlayerLevel"}, {"args", {"12"}}},
                 "argument 1 of StatusGold.SetPlayerLevel must be an int, got \"12\""},
-        BadCall{"FractionForAnInt", {{"name", "StatusGold.SetPlayerLevel"}, {"args", {1.5}}},
+        BadCall{"FractionForAnInt",
+                {{"name", "StatusGold.SetPlayerLevel"}, {"args", {1.5}}},
                 "argument 1 of StatusGold.SetPlayerLevel must be an int, got 1.5"},
-        BadCall{"IntBeyondTheRange", {{"name", "StatusGold.SetPlayerLevel"}, {"args", {2147483648LL}}},
+        BadCall{"IntBeyondTheRange",
+                {{"name", "StatusGold.SetPlayerLevel"}, {"args", {2147483648LL}}},
                 "argument 1 of StatusGold.SetPlayerLevel must be an int, got 2147483648"},
-        BadCall{"IntBelowTheRange", {{"name", "StatusGold.SetPlayerLevel"}, {"args", {-2147483649LL}}},
+        BadCall{"IntBelowTheRange",
+                {{"name", "StatusGold.SetPlayerLevel"}, {"args", {-2147483649LL}}},
                 "argument 1 of StatusGold.SetPlayerLevel must be an int, got -2147483649"},
-        BadCall{"NumberForABool", {{"name", "GameWrapper.TriggerRandomBox"}, {"args", {1}}},
+        BadCall{"NumberForABool",
+                {{"name", "GameWrapper.TriggerRandomBox"}, {"args", {1}}},
                 "argument 1 of GameWrapper.TriggerRandomBox must be a bool, got 1"}),
     [](const auto& c) { return std::string(c.param.label); });
 
@@ -196,7 +203,9 @@ TEST_P(DriverBadLine, GetsOneWellFormedErrorAnswer) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, DriverBadLine,
-    ::testing::Values(BadLine{"InvalidUtf8InAText", "{\"cmd\":\"sc\xff\xfe" "ene\"}"},
+    ::testing::Values(BadLine{"InvalidUtf8InAText",
+                              "{\"cmd\":\"sc\xff\xfe"
+                              "ene\"}"},
                       BadLine{"InvalidUtf8OutsideTexts", "{\"cmd\"\xc3:1}"},
                       BadLine{"TruncatedUtf8", "{\"cmd\":\"tap\",\"path\":\"\xe2\x82\"}"},
                       BadLine{"NumberBeyondTheDoubleRange", R"({"cmd":"advance","seconds":1e400})"},
