@@ -1,6 +1,7 @@
 #include "account/StatusGold.h"
 
 #include "menus/InfoPopup.h"
+#include "platform/core/Calls.h"
 #include "platform/core/ClassState.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -32,6 +33,19 @@ void StatusGold::Statics::Visit(FieldVisitor& v) {
   v.Field("showLevelUp", showLevelUp);
   v.Field("levelUpBonusAmonut", levelUpBonusAmonut);
 }
+
+namespace {
+void VisitDataStorageKeys(FieldVisitor& v) {
+  using Keys = StatusGold::DataStorageKeys;
+  v.Observe("playerId", std::string(Keys::playerId));
+  v.Observe("playerCoinCount", std::string(Keys::playerCoinCount));
+  v.Observe("playerSpinCount", std::string(Keys::playerSpinCount));
+  v.Observe("playerLevel", std::string(Keys::playerLevel));
+  v.Observe("playerXpCount", std::string(Keys::playerXpCount));
+  v.Observe("playerWeaponSelectedId", std::string(Keys::playerWeaponSelectedId));
+  v.Observe("firstLoad", std::string(Keys::firstLoad));
+}
+}  // namespace
 
 void StatusGold::VisitFields(FieldVisitor& v) { v.Field("popupGoldAdded", popupGoldAdded); }
 
@@ -69,5 +83,13 @@ void StatusGold::OnTap() { ShopPopupWrapper::ShowPopup(); }
 
 PELLORAN_REGISTER_COMPONENT(StatusGold)
 PELLORAN_CLASS_STATE(StatusGold)
+PELLORAN_CLASS_CONSTANTS(StatusGoldDataStorageKeys, "StatusGold.DataStorageKeys", VisitDataStorageKeys)
+PELLORAN_CALLABLE(StatusGold, LoadUserData)
+PELLORAN_CALLABLE(StatusGold, ResetUserData)
+PELLORAN_CALLABLE(StatusGold, SetPlayerLevel)
+PELLORAN_CALLABLE(StatusGold, SetCoinCount)
+PELLORAN_CALLABLE(StatusGold, IncreasePlayerXpCount)
+PELLORAN_CALLABLE(StatusGold, GetPlayerId)
+PELLORAN_CALLABLE(StatusGold, SetWeaponSelectedId)
 
 }  // namespace pelloran

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -9,33 +10,36 @@ namespace pelloran {
 class VirtualClock;
 
 // The automation interface: one JSON request in, one JSON answer out
-// (docs/automation.md). It drives the real game on the virtual clock.
+// (docs/automation.md). It drives the real game on the virtual clock; the
+// commands themselves are in the table of DriverCommands.
 class Driver {
  public:
   using Screenshot = std::function<bool(const std::string& file, std::string& error)>;
 
+  // What one advance ran.
+  struct Ran {
+    int64_t frames = 0;
+    int64_t fixedSteps = 0;
+  };
+
   explicit Driver(VirtualClock& clock) : clock_(clock) {}
   void SetScreenshot(Screenshot screenshot) { screenshot_ = std::move(screenshot); }
 
-  // Answers one request line; a malformed line gets an error answer.
+  // Answers one request line; a malformed line gets an error answer, and the
+  // answer is always valid UTF-8 (invalid bytes echoed from the request or the
+  // store are replaced).
   std::string HandleLine(const std::string& line);
   Json Handle(const Json& request);
-  bool quitRequested() const { return quit_; }
 
   // Runs the loop for this much virtual time: the frames of 1/60 s that end within it.
-  void Advance(double seconds);
+  Ran Advance(double seconds);
+  VirtualClock& clock() { return clock_; }
+  // Writes a PNG of the current frame; false with a message when this build cannot.
+  bool TakeScreenshot(const std::string& file, std::string& error) const;
+  void RequestQuit() { quit_ = true; }
+  bool quitRequested() const { return quit_; }
 
  private:
-  Json Dispatch(const std::string& cmd, const Json& request);
-  Json Tap(const Json& request);
-  Json Touch(const Json& request);
-  Json Drag(const Json& request);
-  Json Text(const Json& request);
-  Json Slide(const Json& request);
-  Json Find(const Json& request);
-  Json Prefs(const Json& request);
-  Json PrefsSet(const Json& request);
-
   VirtualClock& clock_;
   Screenshot screenshot_;
   int64_t frameIndex_ = 0;

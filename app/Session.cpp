@@ -2,9 +2,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <system_error>
 
 #include "platform/core/ClassState.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/random/Random.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/time/Clock.h"
@@ -24,12 +26,43 @@ std::string ContentDirectory() {
   return (executableDir / "content").string();
 }
 
+namespace {
+
+// A driven run or a script is a test: unless told where, it must not touch the player's own store.
+bool UsesTemporaryStore(const Options& options) {
+  const char* dir = std::getenv("PELLORAN_DATA_DIR");
+  return (options.drive || options.script) && !options.dataDir && !(dir && *dir);
+}
+
+std::filesystem::path NewTemporaryDirectory() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "pelloran-store-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) return {};
+  return pattern;
+}
+
+}  // namespace
+
 Session::Session(const Options& options) : options_(options) {}
 
 Session::~Session() {
   Engine::Reset();
   Prefs::Use(nullptr);
   Time::Use(nullptr);
+  store_.reset();
+  if (temporaryDataDir_.empty()) return;
+  std::error_code ignored;
+  std::filesystem::remove_all(temporaryDataDir_, ignored);
+}
+
+std::optional<std::string> Session::DataDirOption() {
+  if (!UsesTemporaryStore(options_)) return options_.dataDir;
+  temporaryDataDir_ = NewTemporaryDirectory();
+  if (temporaryDataDir_.empty()) {
+    Log::Warning("no temporary store could be made; this run keeps its store in memory");
+    return std::nullopt;
+  }
+  Log::Info("a test run without --data-dir starts on a fresh store in " + temporaryDataDir_.string());
+  return temporaryDataDir_.string();
 }
 
 bool Session::Start(std::string& error) {
@@ -49,9 +82,9 @@ bool Session::Start(std::string& error) {
   if (options_.seed) Random::Seed(*options_.seed);
 
   store_ = std::make_unique<PrefsStore>();
-  const auto file = StoreFile(DataDirectory(options_.dataDir));
+  const auto dataDir = DataDirOption();
   // When no file store opens, the store has said why and the game runs on in memory.
-  store_->Open(file);
+  if (dataDir || !UsesTemporaryStore(options_)) store_->Open(StoreFile(DataDirectory(dataDir)));
   Prefs::Use(store_.get());
 
   ClassState::ResetAll();

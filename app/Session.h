@@ -1,5 +1,7 @@
 #pragma once
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/Options.h"
@@ -23,7 +25,11 @@ class Session {
   const Options& options() const { return options_; }
 
  private:
+  // --data-dir, or a fresh temporary directory for a driven run or a script told no place.
+  std::optional<std::string> DataDirOption();
+
   Options options_;
+  std::filesystem::path temporaryDataDir_;
   std::unique_ptr<PrefsStore> store_;
   std::unique_ptr<VirtualClock> clock_;
 };

@@ -2,6 +2,7 @@
 #include "board/BoardConstants.h"
 #include "board/GameBoxBase.h"
 #include "board/GameWrapper.h"
+#include "platform/core/Calls.h"
 #include "platform/core/GameObject.h"
 #include "platform/random/Random.h"
 
@@ -82,5 +83,8 @@ int GameWrapper::FindRandBoxBox(int index) {
     if (closed(id)) return id;
   return -1;
 }
+
+PELLORAN_CALLABLE(GameWrapper, TriggerRandomBox)
+PELLORAN_CALLABLE(GameWrapper, FindRandBoxBox)
 
 }  // namespace pelloran

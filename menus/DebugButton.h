@@ -8,8 +8,8 @@ namespace pelloran {
 class DebugButton : public Component {
   PELLORAN_COMPONENT(DebugButton)
  public:
-  // Bound in the scene: "DebugButton.ClickButton".
-  void ClickButton();
+  // Bound in the scene: "DebugButton.ClickButton". Needs nothing of the button, so testers may call it too.
+  static void ClickButton();
 };
 
 }  // namespace pelloran

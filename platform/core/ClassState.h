@@ -35,3 +35,11 @@ class ClassState {
       #Type, [](::pelloran::FieldVisitor& v) { Type::statics.Visit(v); },                 \
       [] { Type::statics = Type::Statics{}; });                                           \
   }
+
+// In the class's .cpp, for class-wide constants (key names) that a nested record or the
+// class holds: readable as Name + "." + member, with nothing to reset. Visit is a
+// void(FieldVisitor&) that Observes each constant as a std::string.
+#define PELLORAN_CLASS_CONSTANTS(Id, Name, Visit)                                             \
+  namespace {                                                                                 \
+  [[maybe_unused]] const bool class_constants_##Id = ::pelloran::ClassState::Register(Name, Visit, [] {}); \
+  }

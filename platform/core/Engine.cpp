@@ -53,6 +53,7 @@ void Engine::Reset() {
   engine.sceneListeners_.clear();
   engine.fixedAccumulator_ = 0;
   engine.frameCount_ = 0;
+  engine.fixedStepCount_ = 0;
 }
 
 void Engine::Guard(const Component& component, const char* callback, const std::function<void()>& body) {
@@ -342,6 +343,7 @@ void Engine::FixedSteps(int64_t frameTicks) {
     ForEachActiveComponent([](Component& c) { Guard(c, "FixedUpdate", [&] { c.FixedUpdate(kFixedStepSeconds); }); });
     fixedAccumulator_ -= kFixedStepTicks;
     ++steps;
+    ++fixedStepCount_;
   }
   // A long stall is not caught up: the game slows down instead of spiralling.
   if (fixedAccumulator_ >= kFixedStepTicks) fixedAccumulator_ %= kFixedStepTicks;

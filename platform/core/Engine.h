@@ -66,6 +66,7 @@ class Engine {
   // The loop: one iteration of frameTicks of the clock (docs/engine.md).
   void Frame(int64_t frameTicks);
   int64_t FrameCount() const { return frameCount_; }
+  int64_t FixedStepCount() const { return fixedStepCount_; }
   // Runs between the update and the late update of each frame: drawing.
   void SetDrawHook(std::function<void()> hook) { drawHook_ = std::move(hook); }
 
@@ -107,6 +108,7 @@ class Engine {
   int nextListenerId_ = 1;
   int64_t fixedAccumulator_ = 0;
   int64_t frameCount_ = 0;
+  int64_t fixedStepCount_ = 0;
   std::function<void()> drawHook_;
 };
 

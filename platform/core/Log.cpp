@@ -63,4 +63,9 @@ void Log::SetEcho(bool echo) {
   Echo() = echo;
 }
 
+bool Log::Echoes() {
+  std::lock_guard lock(LogMutex());
+  return Echo();
+}
+
 }  // namespace pelloran

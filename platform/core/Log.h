@@ -20,6 +20,19 @@ class Log {
 
   // Standard error echo can be silenced (unit tests that provoke errors on purpose).
   static void SetEcho(bool echo);
+  static bool Echoes();
+};
+
+// Silences the standard error echo while it lives, then restores what was before.
+class QuietLog {
+ public:
+  QuietLog() : echoed_(Log::Echoes()) { Log::SetEcho(false); }
+  ~QuietLog() { Log::SetEcho(echoed_); }
+  QuietLog(const QuietLog&) = delete;
+  QuietLog& operator=(const QuietLog&) = delete;
+
+ private:
+  bool echoed_;
 };
 
 }  // namespace pelloran

@@ -65,5 +65,6 @@ void Random::Queue(std::vector<double> values) {
 
 void Random::ClearQueue() { Shared().queued.clear(); }
 size_t Random::QueuedCount() { return Shared().queued.size(); }
+std::vector<double> Random::Queued() { return {Shared().queued.begin(), Shared().queued.end()}; }
 
 }  // namespace pelloran

@@ -23,6 +23,8 @@ class Random {
   static void Queue(std::vector<double> values);
   static void ClearQueue();
   static size_t QueuedCount();
+  // The values still queued, next first.
+  static std::vector<double> Queued();
 };
 
 }  // namespace pelloran

@@ -19,8 +19,8 @@ constexpr int kAnswerTimeoutMs = 60000;
 
 TempDir::TempDir() {
   std::random_device device;
-  path_ = std::filesystem::temp_directory_path() / ("pelloran-test-" + std::to_string(getpid()) + "-" +
-                                                    std::to_string(device()));
+  path_ = std::filesystem::temp_directory_path() /
+          ("pelloran-test-" + std::to_string(getpid()) + "-" + std::to_string(device()));
   std::filesystem::create_directories(path_);
 }
 
@@ -29,7 +29,7 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ec);
 }
 
-GameProcess::GameProcess(std::vector<std::string> extraArgs) {
+GameProcess::GameProcess(std::vector<std::string> extraArgs, const std::map<std::string, std::string>& environment) {
   stderrFile_ = std::filesystem::temp_directory_path() /
                 ("pelloran-stderr-" + std::to_string(getpid()) + "-" + std::to_string(std::random_device{}()));
   int in[2], out[2];
@@ -42,6 +42,8 @@ GameProcess::GameProcess(std::vector<std::string> extraArgs) {
     if (err >= 0) dup2(err, STDERR_FILENO);
     close(in[1]);
     close(out[0]);
+    for (const auto& [name, value] : environment)
+      value.empty() ? unsetenv(name.c_str()) : setenv(name.c_str(), value.c_str(), 1);
     std::vector<std::string> args = {PELLORAN_BINARY, "--headless", "--drive"};
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     std::vector<char*> argv;

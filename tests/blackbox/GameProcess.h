@@ -2,6 +2,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -27,8 +28,9 @@ class TempDir {
 // The real game binary, headless, driven through its automation interface.
 class GameProcess {
  public:
-  // Runs `pelloran --headless --drive` with the extra arguments (--data-dir, --clock, --seed ...).
-  explicit GameProcess(std::vector<std::string> extraArgs);
+  // Runs `pelloran --headless --drive` with the extra arguments (--data-dir, --clock, --seed ...),
+  // in this environment with these variables changed (an empty value removes one).
+  explicit GameProcess(std::vector<std::string> extraArgs, const std::map<std::string, std::string>& environment = {});
   ~GameProcess();
   GameProcess(const GameProcess&) = delete;
   GameProcess& operator=(const GameProcess&) = delete;

@@ -4,33 +4,23 @@
 
 #include "platform/core/ClassState.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Events.h"
-#include "platform/core/Log.h"
-#include "platform/random/Random.h"
+#include "support/PlatformReset.h"
 
 namespace pelloran::testing {
 
 void EngineFixture::SetUp() {
-  Engine::Reset();
+  ResetPlatformServices();
   store_ = std::make_unique<PrefsStore>();
   Prefs::Use(store_.get());
   clock_ = std::make_unique<VirtualClock>(StartTime());
   Time::Use(clock_.get());
-  Random::ClearQueue();
-  Random::Seed(12345);
+  // Class-wide values made on the new clock (delays set to now).
   ClassState::ResetAll();
   driver_ = std::make_unique<Driver>(*clock_);
   UseGameContent();
-  Log::TakeLines();
-  PlatformEvents::Take();
 }
 
-void EngineFixture::TearDown() {
-  Engine::Reset();
-  Prefs::Use(nullptr);
-  Time::Use(nullptr);
-  Random::ClearQueue();
-}
+void EngineFixture::TearDown() { ResetPlatformServices(); }
 
 void EngineFixture::UseGameContent() { Engine::Get().SetContentDirectory(PELLORAN_CONTENT_DIR); }
 

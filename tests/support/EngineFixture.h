@@ -8,8 +8,8 @@
 #include "app/Driver.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/time/Clock.h"
-#include "platform/time/Time.h"
 #include "platform/time/DateTime.h"
+#include "platform/time/Time.h"
 
 namespace pelloran::testing {
 

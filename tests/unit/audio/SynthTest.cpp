@@ -16,6 +16,7 @@ struct SoundCase {
   const char* name;
   double seconds;
 };
+void PrintTo(const SoundCase& c, std::ostream* out) { *out << c.name; }
 
 int Peak(const std::vector<int16_t>& s, std::size_t from, std::size_t to) {
   int peak = 0;

@@ -71,9 +71,10 @@ TEST_F(InviteFriendsTest, WithoutAUsableSettingTheGameSharesItsOwnPage) {
   for (const char* words : {"", "{not json", R"({"storeListingLink": 12})", R"({"other": "x"})"}) {
     SCOPED_TRACE(words);
     UseSettings(words);
-    Log::SetEcho(false);
-    const auto shares = Invite();
-    Log::SetEcho(true);
+    const auto shares = [&] {
+      QuietLog quiet;
+      return Invite();
+    }();
     ASSERT_EQ(shares.size(), 1u);
     EXPECT_EQ(shares[0]["text"], "Try out this new cool app https://pelloran.example/app");
     std::filesystem::remove(contentDir_ / "settings.json");

@@ -88,6 +88,7 @@ struct SnapCase {
   int scrollPosition;
   float scrollValue;
 };
+void PrintTo(const SnapCase& c, std::ostream* out) { *out << c.itemCount << " items, released at " << c.released; }
 
 class PromoSnapTest : public PromoScrollerTest, public ::testing::WithParamInterface<SnapCase> {};
 
@@ -187,6 +188,7 @@ struct BadSetUp {
   int itemCount;
   const char* error;
 };
+void PrintTo(const BadSetUp& c, std::ostream* out) { *out << (c.withView ? "with" : "without") << " view, " << c.itemCount << " items"; }
 
 class PromoSetUpErrorTest : public PromoScrollerTest, public ::testing::WithParamInterface<BadSetUp> {};
 
@@ -195,11 +197,12 @@ TEST_P(PromoSetUpErrorTest, LogsTheErrorAndLeavesTheViewAndTheWalkStill) {
   scroller_->itemCount = c.itemCount;
   StartScroller();
   if (!c.withView) scroller_->scrollRect = nullptr;
-  Log::SetEcho(false);
-  Log::TakeLines();
-  Release(0.58f);
-  Advance(10);
-  Log::SetEcho(true);
+  {
+    QuietLog quiet;
+    Log::TakeLines();
+    Release(0.58f);
+    Advance(10);
+  }
   EXPECT_EQ(Log::TakeLines(), std::vector<std::string>{std::string("error: ") + c.error});
   EXPECT_EQ(Position(), 0.58f);
   EXPECT_FALSE(scroller_->flagStartRotation);

@@ -88,6 +88,7 @@ struct Sum {
   const char* difference;
   const char* product;
 };
+void PrintTo(const Sum& c, std::ostream* out) { *out << c.a.ToString() << " and " << c.b.ToString(); }
 
 class DecimalArithmetic : public ::testing::TestWithParam<Sum> {};
 

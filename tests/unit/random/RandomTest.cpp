@@ -37,6 +37,7 @@ struct IndexCase {
   int hi;
   int index;
 };
+void PrintTo(const IndexCase& c, std::ostream* out) { *out << c.v << " in [" << c.lo << ", " << c.hi << ")"; }
 
 class RandomIndexFromUnit : public ::testing::TestWithParam<IndexCase> {};
 
@@ -146,6 +147,7 @@ struct Halfway {
   double v;
   double rounded;
 };
+void PrintTo(const Halfway& c, std::ostream* out) { *out << c.v; }
 
 class RandomRoundHalfEven : public ::testing::TestWithParam<Halfway> {};
 

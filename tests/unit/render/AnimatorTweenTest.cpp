@@ -23,6 +23,7 @@ struct PoseCase {
   double seconds;
   TweenPose pose;
 };
+void PrintTo(const PoseCase& c, std::ostream* out) { *out << c.seconds << " s"; }
 
 class PulsePose : public AnimatorTweenTest, public ::testing::WithParamInterface<PoseCase> {};
 
@@ -64,6 +65,7 @@ struct BadTween {
   const char* controller;
   const char* mentions;
 };
+void PrintTo(const BadTween& c, std::ostream* out) { *out << c.controller; }
 
 class BadTweenFile : public AnimatorTweenTest, public ::testing::WithParamInterface<BadTween> {};
 

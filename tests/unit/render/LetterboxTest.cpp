@@ -11,6 +11,7 @@ struct LetterboxCase {
   float scale;
   Vec2 origin;  // where the canvas's top-left corner lands
 };
+void PrintTo(const LetterboxCase& c, std::ostream* out) { *out << c.width << "x" << c.height; }
 
 class LetterboxViewCase : public ::testing::TestWithParam<LetterboxCase> {};
 

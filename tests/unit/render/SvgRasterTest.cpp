@@ -17,6 +17,7 @@ struct PremultipliedCase {
   uint32_t premultiplied;
   uint32_t straight;
 };
+void PrintTo(const PremultipliedCase& c, std::ostream* out) { *out << std::hex << "0x" << c.premultiplied << std::dec; }
 
 class UnpremultiplyCase : public ::testing::TestWithParam<PremultipliedCase> {};
 

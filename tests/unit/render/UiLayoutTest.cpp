@@ -26,6 +26,7 @@ struct ScrollCase {
   float normalized;
   float contentTop;  // canvas y of the content's top edge; the viewport starts at 400
 };
+void PrintTo(const ScrollCase& c, std::ostream* out) { *out << "normalised " << c.normalized; }
 
 class ScrollContentCase : public UiLayoutTest, public ::testing::WithParamInterface<ScrollCase> {};
 

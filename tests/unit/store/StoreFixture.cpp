@@ -19,14 +19,12 @@ void StoreFixture::SetUp() {
   directory_ = std::filesystem::path(::testing::TempDir()) / leaf;
   std::filesystem::remove_all(directory_);
   std::filesystem::create_directories(directory_);
-  Log::SetEcho(false);
   log_.clear();
   Log::TakeLines();
 }
 
 void StoreFixture::TearDown() {
   Log::TakeLines();
-  Log::SetEcho(true);
   std::filesystem::remove_all(directory_);
 }
 

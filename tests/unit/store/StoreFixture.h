@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/store/PrefsStore.h"
 
 namespace pelloran::testing {
@@ -30,6 +31,7 @@ class StoreFixture : public ::testing::Test {
   std::filesystem::path directory_;
 
  private:
+  QuietLog quiet_;
   std::vector<std::string> log_;
 };
 

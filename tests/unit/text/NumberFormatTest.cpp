@@ -12,6 +12,7 @@ struct Grouped {
   long long value;
   const char* text;
 };
+void PrintTo(const Grouped& c, std::ostream* out) { *out << c.value; }
 
 class NumberFormatGroups : public ::testing::TestWithParam<Grouped> {};
 

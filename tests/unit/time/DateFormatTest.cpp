@@ -11,6 +11,7 @@ struct Pattern {
   const char* pattern;
   const char* text;
 };
+void PrintTo(const Pattern& c, std::ostream* out) { *out << '"' << c.pattern << '"'; }
 
 // 5 June 2009, 14:07:09 and 1234567 ticks: every field differs from its neighbours.
 const DateTime kAfternoon = DateTime::FromParts(2009, 6, 5, 14, 7, 9).AddTicks(1234567);

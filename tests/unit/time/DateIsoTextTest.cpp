@@ -12,6 +12,7 @@ struct Written {
   DateTime local;
   const char* text;
 };
+void PrintTo(const Written& c, std::ostream* out) { *out << c.text; }
 
 DateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int64_t extraTicks = 0) {
   return DateTime::FromParts(y, mo, d, h, mi, s).AddTicks(extraTicks);
@@ -48,6 +49,7 @@ struct Read {
   const char* text;
   DateTime local;
 };
+void PrintTo(const Read& c, std::ostream* out) { *out << c.text; }
 
 class DateIsoReadInBerlin : public ::testing::TestWithParam<Read> {
  protected:
