@@ -113,11 +113,11 @@ TEST_F(LevelUpTest, TheFirstEntryOfALevelWinsAndTheGamesComeFirst) {
   AddTrophy(12, 30);
   Engine::Get().CreateObject("Header", List(kTrophies));
   EXPECT_EQ(LevelUpWrapper::BuildUnlockTable(), (UnlockTable{{8, {2, ItemType::Weapon}},
-                                                              {10, {7, ItemType::Game}},
-                                                              {13, {6, ItemType::Avatar}},
-                                                              {20, {4, ItemType::Game}},
-                                                              {22, {11, ItemType::Collectable}},
-                                                              {30, {6, ItemType::Game}}}));
+                                                             {10, {7, ItemType::Game}},
+                                                             {13, {6, ItemType::Avatar}},
+                                                             {20, {4, ItemType::Game}},
+                                                             {22, {11, ItemType::Collectable}},
+                                                             {30, {6, ItemType::Game}}}));
 }
 
 TEST_F(LevelUpTest, AListWithoutItsContainerAddsNothing) {

@@ -127,11 +127,10 @@ TEST_F(UserInfoTest, GaugeWidthsStayAtTheMinimumForThresholdsOfZeroOrBelow) {
   struct Case {
     int value, threshold, maxWidth, width;
   };
-  const Case table[] = {{1000, 2000, 137, 68}, {500, 0, 137, 2},    {500, -220000, 137, 2},
+  const Case table[] = {{1000, 2000, 137, 68}, {500, 0, 137, 2},       {500, -220000, 137, 2},
                         {-500, 2000, 137, 2},  {INT_MIN, 100, 204, 2}, {INT_MAX, 1, 204, 2}};
   for (const Case& c : table)
-    EXPECT_EQ(UserInfo::GaugeWidth(c.value, c.threshold, c.maxWidth), c.width)
-        << c.value << " of " << c.threshold;
+    EXPECT_EQ(UserInfo::GaugeWidth(c.value, c.threshold, c.maxWidth), c.width) << c.value << " of " << c.threshold;
 }
 
 // A stored level of -20 gives a multiplier of 0 and so a threshold of 0.
