@@ -9,7 +9,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Handlers.h"
 #include "platform/text/NumberFormat.h"
+#include "platform/ui/AudioSource.h"
 #include "platform/ui/Sprites.h"
+#include "settings/PopupSettings.h"
+#include "settings/VolumeButton.h"
 
 namespace pelloran {
 namespace {
@@ -62,6 +65,14 @@ void SetIconSize(Vec2 size) {
   if (GameObject* icon = Icon()) icon->rect.sizeDelta = size;
 }
 
+// The popup greets the new level with its fanfare, at the effects volume.
+void PlayFanfare(GameObject& popup) {
+  auto* sound = popup.GetComponent<AudioSource>();
+  if (!sound || !VolumeButton::VolumeOn()) return;
+  sound->SetVolume(PopupSettings::GetVolumeEffects());
+  sound->Play();
+}
+
 // The trophy list and the avatar chooser open by name until their own classes offer the operation.
 void OpenTrophies() { Popups::Open("Trophies"); }
 void OpenAvatars() { Popups::Open("Avatars"); }
@@ -106,7 +117,7 @@ void LevelUpWrapper::FixedUpdate(float stepSeconds) {
 
 void LevelUpWrapper::ShowPopup() {
   statics.rotateFlag = true;
-  Popups::Open(kPopupName);
+  if (GameObject* popup = Popups::Open(kPopupName)) PlayFanfare(*popup);
 }
 
 void LevelUpWrapper::ClosePopup() {

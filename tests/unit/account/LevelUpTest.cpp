@@ -5,11 +5,14 @@
 
 #include "account/LevelUpWrapper.h"
 #include "account/StatusGold.h"
+#include "account/StorageKeys.h"
 #include "menus/AvatarItem.h"
 #include "menus/Popups.h"
 #include "menus/WeaponItem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/store/PrefsStore.h"
+#include "platform/ui/AudioSource.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "rewards/TrophyCardItem.h"
@@ -180,6 +183,18 @@ TEST_F(LevelUpTest, ALevelThatUnlocksNothingShowsOnlyTheLevelAndTheBonus) {
   EXPECT_FALSE(Shown("LevelUp/Panel/Item"));
   EXPECT_FALSE(AvatarMaskOn());
   EXPECT_EQ(LevelUpWrapper::statics.itemType, ItemType::Collectable);
+}
+
+TEST_F(LevelUpTest, OpeningPlaysTheFanfareAtTheEffectsVolumeUnlessSoundIsOff) {
+  Prefs::SetFloat(StorageKeys::kSettingsVolumeEffects, 0.3f);
+  const AudioSource* sound = ObjectAt("LevelUp")->GetComponent<AudioSource>();
+  OpenAtLevel(2);
+  EXPECT_EQ(sound->clip, "level_up");
+  EXPECT_EQ(sound->playCount(), 1);
+  EXPECT_FLOAT_EQ(sound->volume(), 0.3f);
+  Prefs::SetInt(StorageKeys::kVolumeOnOff, 0);
+  OpenAtLevel(3);
+  EXPECT_EQ(sound->playCount(), 1);
 }
 
 TEST_F(LevelUpTest, FillingBeforeThePopupWasEverOpenedDoesNothing) {
