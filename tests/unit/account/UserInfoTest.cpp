@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "account/LevelUpWrapper.h"
 #include "account/StatusGold.h"
 #include "account/StorageKeys.h"
 #include "account/UserInfo.h"
 #include "board/WeaponIcon.h"
+#include "platform/core/ClassState.h"
 #include "platform/core/Engine.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/ui/Image.h"
@@ -188,6 +190,35 @@ TEST_F(UserInfoTest, AnAvatarIdWithoutAPictureLeavesThePhotoEmpty) {
 TEST_F(UserInfoTest, TappingThePanelOpensTheProfile) {
   Tap("CanvasMainMenu/UserInfo");
   EXPECT_TRUE(Object("CanvasPopups/UserInfoPopup").activeSelf());
+}
+
+// Before any scene: what the driver reads as "UserInfo.field" and "LevelUpWrapper.field".
+using ClassFieldsTest = EngineFixture;
+
+TEST_F(ClassFieldsTest, ThePanelAndThePopupStartAtTheirInitialValues) {
+  const Json panel = {
+      {"powerUpTreshold", 100},
+      {"gougeOrangeDefaultPositionX", 109},
+      {"gougeOrangeMaxWidth", 204},
+      {"gougeGreenDefaultPositionX", -58},
+      {"gougeGreenMaxWidth", 137},
+      {"counterPowerUp", 0},
+      {"modifiedPowerUpCounter", false},
+      {"counterXp", 0},
+      {"playerLevel", 0},
+      {"modifiedXpCounter", false},
+      {"avatarStatic", nullptr},
+      {"AVATAR_ID", "avatar_id"},
+      {"userNameStatic", nullptr},
+      {"USER_NAME", "user_name"},
+  };
+  EXPECT_EQ(ClassState::ReadClass("UserInfo"), panel);
+  const Json popup = {
+      {"levelTextStatic", nullptr},    {"itemUnlockedStatic", nullptr},    {"labelUnlockedStatic", nullptr},
+      {"maskUnlockedStatic", nullptr}, {"bonusAmountTextStatic", nullptr}, {"rotateFlag", true},
+      {"itemType", "Weapon"},
+  };
+  EXPECT_EQ(ClassState::ReadClass("LevelUpWrapper"), popup);
 }
 
 }  // namespace
