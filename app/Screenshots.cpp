@@ -1,8 +1,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
+#include "account/LevelUpWrapper.h"
+#include "account/StatusGold.h"
+#include "account/StorageKeys.h"
+#include "account/UserInfo.h"
 #include "app/Presentation.h"
 #include "missions/MissionItem.h"
 #include "missions/MissionPopupWrapper.h"
@@ -138,6 +143,61 @@ void ShootMissions(Shooter& shooter) {
   shoot("Missions-Completed");
 }
 
+// A returning player of this level on the main menu: the panel draws from the stored record.
+struct PanelShot {
+  const char* name;
+  int level, xp, spins, avatarId;
+  const char* userName;
+};
+
+// Content without the player panel (the engine's test scenes) gets none of these.
+void ShootPlayerPanel(Shooter& shooter) {
+  if (!Engine::Get().FindObjectOfType<UserInfo>()) return;
+  const PanelShot shots[] = {{"Panel-Level1", 1, 0, 0, 1, "Player 12345"},
+                             {"Panel-Level7", 7, 60000, 137, 3, "Sandy Explorer"},
+                             {"Panel-Level24", 24, 460000, 1299, 8, "Queen of the Dunes"}};
+  for (const PanelShot& shot : shots) {
+    Prefs::SetInt(StorageKeys::kFirstLoad, 1);
+    Prefs::SetInt(StorageKeys::kPlayerLevel, shot.level);
+    Prefs::SetInt(StorageKeys::kPlayerXpCount, shot.xp);
+    Prefs::SetInt(StorageKeys::kPlayerSpinCount, shot.spins);
+    Prefs::SetInt(StorageKeys::kAvatarId, shot.avatarId);
+    Prefs::SetString(StorageKeys::kUserName, shot.userName);
+    std::string error;
+    if (!Engine::Get().LoadSceneNow("MainScene", &error)) return shooter.Fail("scene MainScene: " + error);
+    shooter.Settle();
+    CloseAllPopups();
+    shooter.Shoot(shot.name);
+  }
+}
+
+// The level-up popup with each kind of unlocked item, and a level that unlocks nothing.
+void ShootLevelUps(Shooter& shooter) {
+  if (!Engine::Get().FindByPath(std::string("CanvasPopups/") + LevelUpWrapper::kPopupName)) return;
+  using Item = LevelUpWrapper::LevelItem;
+  using Type = LevelUpWrapper::ItemType;
+  struct Shot {
+    const char* name;
+    int level;
+    std::optional<Item> item;
+  };
+  const Shot shots[] = {{"LevelUp-Game", 10, Item{7, Type::Game}},
+                        {"LevelUp-Weapon", 5, Item{1, Type::Weapon}},
+                        {"LevelUp-Avatar", 2, Item{2, Type::Avatar}},
+                        {"LevelUp-Trophy", 3, Item{2, Type::Collectable}},
+                        {"LevelUp-NoUnlock", 23, std::nullopt}};
+  for (const Shot& shot : shots) {
+    CloseAllPopups();
+    StatusGold::statics.playerLevel = shot.level;
+    LevelUpWrapper::ShowPopup();
+    LevelUpWrapper::UpdateUserLevel(LevelScaled(3000.0));
+    if (shot.item) LevelUpWrapper::ShowItem(*shot.item);
+    shooter.Settle();
+    shooter.Shoot(shot.name);
+  }
+  CloseAllPopups();
+}
+
 }  // namespace
 
 int WriteAllScreenshots(Session&, Driver& driver, const std::string& dir) {
@@ -153,6 +213,8 @@ int WriteAllScreenshots(Session&, Driver& driver, const std::string& dir) {
   ShootScenes(shooter);
   ShootMissions(shooter);
   ShootPopups(shooter);
+  ShootPlayerPanel(shooter);
+  ShootLevelUps(shooter);
   std::printf("wrote %d screenshots to %s\n", shooter.written(), dir.c_str());
   return shooter.failed() == 0 ? 0 : 1;
 }

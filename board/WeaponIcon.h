@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
+#include "platform/ui/Image.h"
 
 namespace pelloran {
 
@@ -10,9 +11,19 @@ class WeaponIcon {
   struct Statics {
     // The board controller of the loaded game, an IGameWrapper; empty when its scene is gone.
     Ref<Component> gameWrapper;
-    void Visit(FieldVisitor& v) { v.Field("gameWrapper", gameWrapper); }
+    // The icon's own image: the lit or the dark background; empty while no icon is on the menu.
+    Ref<Image> backgroundImage;
+    bool isActive = false;
+    bool animationReadyWeaponStart = false;
+    void Visit(FieldVisitor& v);
   };
-  static inline Statics statics;
+  // Defined after the class: a nested struct's initialisers are usable only there.
+  static Statics statics;
+
+  // Every hundredth paid spin charges the weapon, whether or not the icon is showing.
+  static void ActivateWeapon();
 };
+
+inline WeaponIcon::Statics WeaponIcon::statics{};
 
 }  // namespace pelloran

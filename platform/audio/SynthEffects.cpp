@@ -56,6 +56,15 @@ Buffer RenderLuckyBox() {
   return buffer;
 }
 
+Buffer RenderLevelUp() {
+  Buffer buffer = MakeBuffer(1.0);
+  const int fanfare[] = {79, 83, 86};  // G major, rising
+  for (int i = 0; i < 3; ++i) AddTone(buffer, {0.1 * i, 0.16, MidiToHz(fanfare[i]), 0.55}, kBell);
+  for (int midi : {79, 83, 86, 91}) AddTone(buffer, {0.32, 0.68, MidiToHz(midi), 0.3}, kBell);
+  AddTone(buffer, {0.36, 0.5, MidiToHz(98), 0.25}, kSparkle);
+  return buffer;
+}
+
 Buffer RenderSettingsSample() {
   Buffer buffer = MakeBuffer(0.6);
   AddTone(buffer, {0.0, 0.6, MidiToHz(81), 1.0}, kBell);
