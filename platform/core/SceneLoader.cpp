@@ -43,6 +43,7 @@ class Builder {
       for (const auto& json : objects) result.roots.push_back(CreateExpanded(json, ""));
       roots_ = &result.roots;
       for (auto& pending : pending_) ApplyFields(pending);
+      for (auto& pending : pending_) CheckLoaded(pending);
       for (auto& pending : taps_) CheckTap(pending.first, pending.second);
     } catch (const LoadError& e) {
       result.roots.clear();
@@ -56,6 +57,7 @@ class Builder {
     Component* component;
     Json fields;
     std::string where;
+    std::vector<std::string> named;
   };
 
   // The path of an object for messages, before it is built.
@@ -230,7 +232,7 @@ class Builder {
         added->SetEnabled(fields["enabled"].get<bool>());
         fields.erase("enabled");
       }
-      pending_.push_back({added, std::move(fields), where});
+      pending_.push_back({added, std::move(fields), where, {}});
     }
   }
 
@@ -247,6 +249,12 @@ class Builder {
     for (const auto& [key, value] : pending.fields.items())
       if (std::find(used.begin(), used.end(), key) == used.end())
         throw LoadError{pending.where, type + ": unknown field \"" + key + "\""};
+    pending.named = used;
+  }
+
+  static void CheckLoaded(const PendingFields& pending) {
+    const std::string fault = pending.component->CheckLoaded(pending.named);
+    if (!fault.empty()) throw LoadError{pending.where, std::string(pending.component->TypeName()) + ": " + fault};
   }
 
   void CheckTap(GameObject* object, const std::string& where) {

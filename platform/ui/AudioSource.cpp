@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/audio/AudioBackend.h"
+#include "platform/audio/Synth.h"
 #include "platform/core/Events.h"
 #include "platform/core/GameObject.h"
 
@@ -34,6 +35,7 @@ void AudioSource::Awake() {
 
 void AudioSource::VisitFields(FieldVisitor& v) {
   v.Field("clip", clip);
+  if (v.Reading() && !clip.empty() && !synth::IsKnown(clip)) throw FieldError("field \"clip\": no sound \"" + clip + "\"");
   v.Field("loop", loop);
   v.Field("playOnAwake", playOnAwake);
   float initial = volume_;
