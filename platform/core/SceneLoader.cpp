@@ -127,11 +127,11 @@ class Builder {
   // instance over its prefab; any other child is added at the end, or in front of the
   // prefab's child that its "before" names.
   static void MergeChild(Json& children, const Json& child, const std::string& where) {
-    const std::string name = child.is_object() ? child.value("name", "") : "";
+    const std::string name = TextOf(child, "name");
     const std::string childWhere = where + "/" + (name.empty() ? "?" : name);
     auto named = [&](const std::string& wanted) {
       return std::find_if(children.begin(), children.end(),
-                          [&](const Json& c) { return c.is_object() && c.value("name", "") == wanted; });
+                          [&](const Json& c) { return TextOf(c, "name") == wanted; });
     };
     if (child.is_object() && child.contains("before")) {
       if (!child["before"].is_string()) throw LoadError{childWhere, "field \"before\": expected a child's name"};
@@ -151,9 +151,15 @@ class Builder {
     for (const auto& [key, value] : child.items()) MergeKey(*existing, key, value, childWhere);
   }
 
+  // A text key of an object, or "" when it is missing or not a text.
+  static std::string TextOf(const Json& json, const char* key) {
+    if (!json.is_object() || !json.contains(key) || !json[key].is_string()) return {};
+    return json[key].get<std::string>();
+  }
+
   static void MergeComponent(Json& components, const Json& component) {
     for (auto& existing : components) {
-      if (existing.is_object() && component.is_object() && existing.value("type", "") == component.value("type", "")) {
+      if (existing.is_object() && component.is_object() && TextOf(existing, "type") == TextOf(component, "type")) {
         for (const auto& [k, v] : component.items()) existing[k] = v;
         return;
       }
