@@ -120,8 +120,11 @@ class StatusGold : public Component, public Tappable {
   int sceneLoadedSubscription_ = 0;
 };
 
-// A level-scaled amount: the multiplier times the constant in double, truncated toward zero.
+// A level-scaled amount: the multiplier times the constant in double, truncated toward zero,
+// held within the int range at extreme levels.
 int LevelScaled(double constant);
+// Coins and experience stop at the ends of the int range instead of wrapping round.
+int SaturatingAdd(int total, int value);
 
 inline StatusGold::Statics StatusGold::statics{};
 

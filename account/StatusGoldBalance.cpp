@@ -1,4 +1,7 @@
 // The coin balance: every change of it, the spin cost, the coin packs and the shop shortcuts.
+#include <algorithm>
+#include <climits>
+
 #include "account/StatusGold.h"
 #include "menus/Popups.h"
 #include "missions/MissionPopupWrapper.h"
@@ -13,11 +16,16 @@ namespace {
 constexpr double kGoldAddedDelaySeconds = 1.7;
 }
 
+int SaturatingAdd(int total, int value) {
+  const long long sum = static_cast<long long>(total) + value;
+  return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+}
+
 void StatusGold::SetCointVaueRelative(int value, DateTime delay, bool instant, bool addXp) {
-  SetCoinCount(GetCoinTargetCount() + value);
+  SetCoinCount(SaturatingAdd(GetCoinTargetCount(), value));
   if (value > 0) SetGoldAddedRun(value);
   if (instant) {
-    statics.coinCount += value;
+    statics.coinCount = SaturatingAdd(statics.coinCount, value);
     if (statics.coinCount > statics.coinTargetCount) statics.coinCount = statics.coinTargetCount;
     statics.setCoinCountInstant = true;
   } else if (delay > statics.delay) {
@@ -52,7 +60,7 @@ void StatusGold::SetCoinText(int value) {
 void StatusGold::SetGoldAddedRun(int value) {
   if (statics.goldAddedRunning) {
     statics.goldAddedReset = true;
-    statics.goldAddedSum += value;
+    statics.goldAddedSum = SaturatingAdd(statics.goldAddedSum, value);
   } else {
     statics.goldAddedDelay = Time::Now().AddSeconds(kGoldAddedDelaySeconds);
     statics.goldAddedSum = value;
@@ -61,7 +69,10 @@ void StatusGold::SetGoldAddedRun(int value) {
   if (statics.textGoldAddedStatic) statics.textGoldAddedStatic->text = FormatNumber(statics.goldAddedSum);
 }
 
-int LevelScaled(double constant) { return static_cast<int>(StatusGold::GetLevelMultiplikator() * constant); }
+int LevelScaled(double constant) {
+  const double scaled = StatusGold::GetLevelMultiplikator() * constant;
+  return static_cast<int>(std::clamp(scaled, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+}
 
 int StatusGold::GetSpinCost() { return LevelScaled(-100.0); }
 int StatusGold::GetCoinpackValue1() { return LevelScaled(100000.0); }

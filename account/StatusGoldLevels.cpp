@@ -1,4 +1,6 @@
 // Experience and levels: the level multiplier, the thresholds and the level-up.
+#include <algorithm>
+
 #include "account/StatusGold.h"
 #include "account/UserInfo.h"
 #include "missions/MissionPopupWrapper.h"
@@ -13,11 +15,16 @@ constexpr double kLevelUpPopupDelaySeconds = 2.0;
 // The first five levels have fixed thresholds; later ones scale with the level.
 constexpr int kFixedThresholds[] = {2000, 4000, 8000, 15000, 40000};
 
-int ThresholdOfCurrentLevel(int level) {
-  if (level >= 1 && level <= 5) return kFixedThresholds[level - 1];
+int ScaledThreshold(int level) {
   if (level >= 6 && level <= 13) return LevelScaled(80000.0);
   if (level >= 14 && level <= 23) return LevelScaled(170000.0);
   return LevelScaled(220000.0);
+}
+
+// A threshold is at least one point, whatever level a damaged record holds.
+int ThresholdOfCurrentLevel(int level) {
+  if (level >= 1 && level <= 5) return kFixedThresholds[level - 1];
+  return std::max(1, ScaledThreshold(level));
 }
 }  // namespace
 
@@ -29,7 +36,7 @@ double StatusGold::GetLevelMultiplikator() {
 void StatusGold::CalculateXpTreshold() { statics.playerXpCountTrashold = ThresholdOfCurrentLevel(statics.playerLevel); }
 
 void StatusGold::IncreasePlayerXpCount(int xp) {
-  statics.playerXpCount += xp;
+  statics.playerXpCount = SaturatingAdd(statics.playerXpCount, xp);
   if (statics.playerXpCount >= statics.playerXpCountTrashold) LevelUp();
   Prefs::SetInt(DataStorageKeys::playerXpCount, statics.playerXpCount);
   UserInfo::UpdateUserXpCount(statics.playerXpCount, statics.playerLevel);
@@ -38,7 +45,7 @@ void StatusGold::IncreasePlayerXpCount(int xp) {
 // One level per call: experience beyond the threshold is dropped.
 void StatusGold::LevelUp() {
   statics.playerXpCount = 0;
-  statics.playerLevel += 1;
+  statics.playerLevel = SaturatingAdd(statics.playerLevel, 1);
   CalculateXpTreshold();
   Prefs::SetInt(DataStorageKeys::playerLevel, statics.playerLevel);
   statics.showLevelUp = true;

@@ -43,7 +43,7 @@ void GameBoxBase::Open(bool spinCostsCoin) {
 // Even a free opening needs a balance that could pay a spin.
 bool GameBoxBase::PaySpin(bool spinCostsCoin) {
   const int cost = StatusGold::GetSpinCost();
-  if (cost + StatusGold::GetCoinTargetCount() < 0) {
+  if (SaturatingAdd(cost, StatusGold::GetCoinTargetCount()) < 0) {
     NoCoinsWrapper::ShowPopup();
     return false;
   }

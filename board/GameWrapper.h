@@ -119,6 +119,7 @@ class GameWrapper : public Component, public IGameWrapper {
   static Statics statics;
 
   void VisitFields(FieldVisitor& v) override;
+  std::string CheckLoaded(const std::vector<std::string>& named) const override;
   void Awake() override;
   void Start() override;
   void FixedUpdate(float stepSeconds) override;

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/core/Fields.h"
 #include "platform/core/Ref.h"
@@ -20,6 +21,10 @@ class Component : public Lifetime {
   // The scene-set fields (read from scene files) and observable state (shown by
   // the automation driver). Call the base when a component derives from another.
   virtual void VisitFields(FieldVisitor&) {}
+  // Once the scene file that holds the component is built, every field and
+  // reference set: a fault that makes it unusable, as "field \"x\": why", or
+  // nothing. `named` lists the fields that the file gave it.
+  virtual std::string CheckLoaded(const std::vector<std::string>& /*named*/) const { return {}; }
 
   // "Created": once, when the object is first active in the hierarchy.
   virtual void Awake() {}

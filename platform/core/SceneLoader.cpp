@@ -44,6 +44,7 @@ class Builder {
       for (const auto& json : objects) result.roots.push_back(CreateExpanded(json, ""));
       roots_ = &result.roots;
       for (auto& pending : pending_) ApplyFields(pending);
+      for (auto& pending : pending_) CheckLoaded(pending);
       for (auto& pending : taps_) CheckTap(pending.first, pending.second);
     } catch (const LoadError& e) {
       result.roots.clear();
@@ -57,6 +58,7 @@ class Builder {
     Component* component;
     Json fields;
     std::string where;
+    std::vector<std::string> named;
   };
 
   // The path of an object for messages, before it is built.
@@ -126,11 +128,11 @@ class Builder {
   // instance over its prefab; any other child is added at the end, or in front of the
   // prefab's child that its "before" names.
   static void MergeChild(Json& children, const Json& child, const std::string& where) {
-    const std::string name = child.is_object() ? child.value("name", "") : "";
+    const std::string name = TextOf(child, "name");
     const std::string childWhere = where + "/" + (name.empty() ? "?" : name);
     auto named = [&](const std::string& wanted) {
       return std::find_if(children.begin(), children.end(),
-                          [&](const Json& c) { return c.is_object() && c.value("name", "") == wanted; });
+                          [&](const Json& c) { return TextOf(c, "name") == wanted; });
     };
     if (child.is_object() && child.contains("before")) {
       if (!child["before"].is_string()) throw LoadError{childWhere, "field \"before\": expected a child's name"};
@@ -150,9 +152,15 @@ class Builder {
     for (const auto& [key, value] : child.items()) MergeKey(*existing, key, value, childWhere);
   }
 
+  // A text key of an object, or "" when it is missing or not a text.
+  static std::string TextOf(const Json& json, const char* key) {
+    if (!json.is_object() || !json.contains(key) || !json[key].is_string()) return {};
+    return json[key].get<std::string>();
+  }
+
   static void MergeComponent(Json& components, const Json& component) {
     for (auto& existing : components) {
-      if (existing.is_object() && component.is_object() && existing.value("type", "") == component.value("type", "")) {
+      if (existing.is_object() && component.is_object() && TextOf(existing, "type") == TextOf(component, "type")) {
         for (const auto& [k, v] : component.items()) existing[k] = v;
         return;
       }
@@ -231,7 +239,7 @@ class Builder {
         added->SetEnabled(fields["enabled"].get<bool>());
         fields.erase("enabled");
       }
-      pending_.push_back({added, std::move(fields), where});
+      pending_.push_back({added, std::move(fields), where, {}});
     }
   }
 
@@ -248,6 +256,12 @@ class Builder {
     for (const auto& [key, value] : pending.fields.items())
       if (std::find(used.begin(), used.end(), key) == used.end())
         throw LoadError{pending.where, type + ": unknown field \"" + key + "\""};
+    pending.named = used;
+  }
+
+  static void CheckLoaded(const PendingFields& pending) {
+    const std::string fault = pending.component->CheckLoaded(pending.named);
+    if (!fault.empty()) throw LoadError{pending.where, std::string(pending.component->TypeName()) + ": " + fault};
   }
 
   void CheckTap(GameObject* object, const std::string& where) {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Engine.h"
+#include "platform/ui/Sprites.h"
 
 namespace pelloran {
 namespace {
@@ -71,6 +72,8 @@ AnimationState ParseState(const std::string& name, const Json& j) {
     throw ControllerError{where + ": field \"frames\": expected a list of sprite paths"};
   for (const auto& frame : j["frames"]) {
     if (!frame.is_string()) throw ControllerError{where + ": field \"frames\": expected sprite paths"};
+    if (!Sprites::Exists(frame.get<std::string>()))
+      throw ControllerError{where + ": field \"frames\": no sprite \"" + frame.get<std::string>() + "\""};
     state.frames.push_back(frame.get<std::string>());
   }
   if (j.contains("fps")) {

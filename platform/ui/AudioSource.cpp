@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/audio/AudioBackend.h"
+#include "platform/audio/Synth.h"
 #include "platform/core/Events.h"
 #include "platform/core/GameObject.h"
 
@@ -35,6 +36,7 @@ void AudioSource::Awake() {
 
 void AudioSource::VisitFields(FieldVisitor& v) {
   v.Field("clip", clip);
+  if (v.Reading() && !clip.empty() && !synth::IsKnown(clip)) throw FieldError("field \"clip\": no sound \"" + clip + "\"");
   v.Field("loop", loop);
   v.Field("playOnAwake", playOnAwake);
   float initial = volume_;

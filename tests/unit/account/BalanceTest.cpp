@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "account/StatusGold.h"
 #include "account/StorageKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/store/PrefsStore.h"
+#include "platform/text/NumberFormat.h"
 #include "support/EngineFixture.h"
 
 namespace pelloran::testing {
@@ -191,6 +193,45 @@ TEST_F(BalanceTest, SpinCostAndCoinPacksAreTheMultiplierTimesTheirConstantTrunca
     EXPECT_EQ(StatusGold::GetCoinpackValue3(), row.packs[2]);
     EXPECT_EQ(StatusGold::GetCoinpackValue4(), row.packs[3]);
   }
+}
+
+struct CreditCase {
+  const char* what;
+  int balance;
+  std::vector<int> changes;
+  int expected;
+};
+
+// Coins near the largest int stop there: a wrapped, negative balance would be stored
+// and the player would lose everything.
+TEST_F(BalanceTest, ABalanceNearTheLargestIntStaysThereInsteadOfWrapping) {
+  const CreditCase table[] = {
+      {"a win at the largest balance", INT_MAX, {1000}, INT_MAX},
+      {"a win that crosses it", INT_MAX - 5, {10}, INT_MAX},
+      {"two large prizes", 2'000'000'000, {2'000'000'000, 2'000'000'000}, INT_MAX},
+      {"a spin at the largest balance still costs", INT_MAX, {-100}, INT_MAX - 100},
+  };
+  FarFromLevelUp();
+  for (const auto& row : table) {
+    SCOPED_TRACE(row.what);
+    SetBalance(row.balance);
+    for (int change : row.changes) StatusGold::SetCointVaueRelative(change, Now());
+    EXPECT_EQ(StatusGold::GetCoinTargetCount(), row.expected);
+    EXPECT_EQ(Prefs::GetInt(StorageKeys::kPlayerCoinCount), row.expected);
+    CountUntilIdle();
+    EXPECT_EQ(StatusGold::statics.coinCount, row.expected);
+  }
+}
+
+TEST_F(BalanceTest, InstantCreditsAndTheGoldAddedSumStopAtTheLargestInt) {
+  FarFromLevelUp();
+  SetBalance(INT_MAX - 1);
+  StatusGold::SetCointVaueRelative(500, Now(), true, false);
+  EXPECT_EQ(StatusGold::statics.coinCount, INT_MAX);
+  StatusGold::SetCointVaueRelative(INT_MAX, Now(), true, false);
+  EXPECT_EQ(StatusGold::statics.coinCount, INT_MAX);
+  EXPECT_EQ(StatusGold::statics.goldAddedSum, INT_MAX);
+  EXPECT_EQ(PopupText(), FormatNumber(INT_MAX));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "account/StatusGold.h"
 #include "account/StorageKeys.h"
 #include "platform/core/Engine.h"
@@ -105,6 +107,34 @@ TEST_F(LevelsTest, TheLevelUpWaitsTwoSecondsAndTheCounterStartsWithIt) {
   Advance(0.1);
   EXPECT_FALSE(StatusGold::statics.showLevelUp);
   EXPECT_GT(StatusGold::statics.coinCount, 30000);
+}
+
+// A damaged record can hold any level: the threshold stays a positive number of points.
+TEST_F(LevelsTest, ThresholdsAtExtremeLevelsArePositive) {
+  const std::pair<int, int> table[] = {{INT_MAX, INT_MAX},   {INT_MAX - 1, INT_MAX}, {100'000'000, INT_MAX},
+                                       {INT_MIN, 1},         {-1'000'000, 1},        {-20, 1}};
+  for (const auto& [level, threshold] : table) {
+    StatusGold::SetPlayerLevel(level);
+    StatusGold::CalculateXpTreshold();
+    EXPECT_EQ(StatusGold::GetPlayerXpCountTreshold(), threshold) << "level " << level;
+  }
+}
+
+TEST_F(LevelsTest, ExperienceNearTheLargestIntLevelsUpInsteadOfWrapping) {
+  PlayerAt(1'000'000, 10);
+  ASSERT_EQ(StatusGold::GetPlayerXpCountTreshold(), INT_MAX);
+  StatusGold::IncreasePlayerXpCount(1000);
+  EXPECT_EQ(StatusGold::GetPlayerLevel(), 1'000'001);
+  EXPECT_EQ(Prefs::GetInt(StorageKeys::kPlayerXpCount), 0);
+}
+
+TEST_F(LevelsTest, TheLargestLevelStaysTheLargestAtALevelUp) {
+  PlayerAt(INT_MAX, 1);
+  StatusGold::IncreasePlayerXpCount(INT_MAX);
+  EXPECT_EQ(StatusGold::GetPlayerLevel(), INT_MAX);
+  EXPECT_EQ(Prefs::GetInt(StorageKeys::kPlayerLevel), INT_MAX);
+  EXPECT_GT(StatusGold::GetPlayerXpCountTreshold(), 0);
+  EXPECT_EQ(StatusGold::GetCoinTargetCount(), INT_MAX);
 }
 
 }  // namespace

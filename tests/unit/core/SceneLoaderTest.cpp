@@ -128,6 +128,8 @@ TEST_F(BadSceneTest, EachFaultGivesOneErrorNamingFileObjectAndFieldAndKeepsTheSc
        {"\"A/C\"", "before", "Nobody"}, {{"Two", R"({"name": "Two", "children": [{"name": "B"}]})"}}},
       {R"({"objects": [{"name": "A", "children": [{"name": "C", "before": "B"}, {"name": "B"}]}]})",
        {"\"A/C\"", "before"}},
+      {R"({"objects": [{"name": "A", "prefab": "Two", "children": [{"name": 5}]}]})", {"\"A\"", "name"},
+       {{"Two", R"({"name": "Two", "children": [{"name": "B"}]})"}}},
   };
   UseTestContent();
   LoadScene("Other");
