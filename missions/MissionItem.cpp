@@ -29,12 +29,6 @@ void SetLabel(const Ref<GameObject>& object, const std::string& text) {
   if (Text* label = LabelOf(object)) label->text = text;
 }
 
-// Counters stop at the largest int instead of wrapping into the negative.
-int SaturatingAdd(int a, int b) {
-  const long long sum = static_cast<long long>(a) + b;
-  return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
-}
-
 }  // namespace
 
 void MissionItem::VisitFields(FieldVisitor& v) {

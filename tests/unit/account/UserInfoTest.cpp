@@ -135,13 +135,13 @@ TEST_F(UserInfoTest, GaugeWidthsStayAtTheMinimumForThresholdsOfZeroOrBelow) {
     EXPECT_EQ(UserInfo::GaugeWidth(c.value, c.threshold, c.maxWidth), c.width) << c.value << " of " << c.threshold;
 }
 
-// A stored level of -20 gives a multiplier of 0 and so a threshold of 0.
+// A stored level of -20 gives a multiplier of 0; the threshold is held at 1 instead of 0.
 TEST_F(UserInfoTest, AStoredLevelWithAThresholdOfZeroStillDrawsThePanel) {
   Prefs::SetInt(StorageKeys::kPlayerLevel, -20);
   Prefs::SetInt(StorageKeys::kPlayerXpCount, 700);
   Engine::Get().LoadScene("MainScene");
   Advance(kFrame * 2);
-  ASSERT_EQ(StatusGold::GetPlayerXpCountTreshold(), 0);
+  ASSERT_EQ(StatusGold::GetPlayerXpCountTreshold(), 1);
   EXPECT_EQ(XpGauge().label, "-20");
   EXPECT_EQ(XpGauge().width, 2);
   EXPECT_EQ(XpGauge().x, -57);
