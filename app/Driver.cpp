@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/DriverStore.h"
 #include "app/Inspect.h"
 #include "platform/core/ClassState.h"
 #include "platform/core/Engine.h"
@@ -189,6 +190,7 @@ Json Driver::Dispatch(const std::string& cmd, const Json& request) {
   }
   if (cmd == "events") return Ok({{"events", PlatformEvents::Take()}});
   if (cmd == "log") return Ok({{"lines", Log::TakeLines()}});
+  if (cmd == "store") return HandleStoreCommand(request);
   if (cmd == "screenshot") {
     const std::string file = NeedText(request, "file");
     std::string error = "screenshots need the renderer, which this build does not have";

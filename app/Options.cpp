@@ -23,7 +23,8 @@ bool ParseSeed(const std::string& text, uint64_t& seed) {
 
 const char* UsageText() {
   return "usage: pelloran [--headless] [--drive | --script FILE] [--screenshots DIR]\n"
-         "                [--data-dir DIR] [--seed N] [--clock ISO-DATE-TIME] [--scene NAME]\n";
+         "                [--data-dir DIR] [--seed N] [--clock ISO-DATE-TIME] [--scene NAME]\n"
+         "                [--store-mode MODE]\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -38,13 +39,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     } else if (arg == "--help" || arg == "-h") {
       options.help = true;
     } else if (arg == "--script" || arg == "--data-dir" || arg == "--screenshots" || arg == "--seed" ||
-               arg == "--clock" || arg == "--scene") {
+               arg == "--clock" || arg == "--scene" || arg == "--store-mode") {
       if (!TakeValue(args, i, value, error)) return std::nullopt;
       if (arg == "--script") options.script = value;
       if (arg == "--data-dir") options.dataDir = value;
       if (arg == "--screenshots") options.screenshotsDir = value;
       if (arg == "--clock") options.clock = value;
       if (arg == "--scene") options.scene = value;
+      if (arg == "--store-mode") options.storeMode = value;
       if (arg == "--seed") {
         uint64_t seed = 0;
         if (!ParseSeed(value, seed)) {

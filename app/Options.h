@@ -16,6 +16,7 @@ struct Options {
   std::optional<uint64_t> seed;
   std::optional<std::string> clock;
   std::string scene = "MainScene";
+  std::optional<std::string> storeMode;  // the sandbox store's answer to every purchase
   bool help = false;
 
   // Driving, scripts and screenshots run without a window, on the virtual clock.

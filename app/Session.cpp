@@ -5,6 +5,7 @@
 #include "platform/core/ClassState.h"
 #include "platform/core/Engine.h"
 #include "platform/random/Random.h"
+#include "platform/services/purchase/SandboxSetup.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/time/Clock.h"
 #include "platform/time/DateTime.h"
@@ -43,13 +44,15 @@ bool Session::Start(std::string& error) {
   if (options_.seed) Random::Seed(*options_.seed);
 
   store_ = std::make_unique<PrefsStore>();
-  const auto file = StoreFile(DataDirectory(options_.dataDir));
+  const auto dataDir = DataDirectory(options_.dataDir);
+  const auto file = StoreFile(dataDir);
   // When no file store opens, the store has said why and the game runs on in memory.
   store_->Open(file);
   Prefs::Use(store_.get());
 
   ClassState::ResetAll();
   Engine::Get().SetContentDirectory(ContentDirectory());
+  if (!UseSandboxStore(dataDir, ContentDirectory(), options_.storeMode, error)) return false;
   if (!Engine::Get().LoadSceneNow(options_.scene, &error)) return false;
   return true;
 }
