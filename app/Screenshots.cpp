@@ -3,10 +3,17 @@
 #include <filesystem>
 #include <vector>
 
+#include "account/StatusGold.h"
 #include "app/Presentation.h"
 #include "platform/core/Engine.h"
 #include "platform/core/RectTransform.h"
 #include "platform/sdl/HeadlessCanvas.h"
+#include "platform/sdl/PurchaseDialog.h"
+#include "platform/services/purchase/PurchaseService.h"
+#include "platform/services/purchase/SandboxStore.h"
+#include "shop/NoCoinsWrapper.h"
+#include "shop/PurchaseScussessfulWrapper.h"
+#include "shop/ShopPopupWrapper.h"
 
 namespace pelloran {
 namespace {
@@ -38,9 +45,11 @@ class Shooter {
       : driver_(driver), dir_(std::move(dir)), canvas_(canvas) {}
 
   void Settle() { driver_.Advance(kSettleSeconds); }
-  void Shoot(const std::string& name) {
+  // An overlay is a platform panel drawn over the world (the purchase dialog).
+  void Shoot(const std::string& name, GameObject* overlay = nullptr) {
     driver_.Advance(kFrameSeconds);
     canvas_.Draw();
+    if (overlay) canvas_.renderer().DrawOverlay(*overlay);
     std::string error;
     const fs::path file = dir_ / (name + ".png");
     if (canvas_.SavePng(file.string(), &error)) {
@@ -94,6 +103,28 @@ void ShootPopups(Shooter& shooter) {
   }
 }
 
+// The shop's popups as their own operations open them, filled in, and the sandbox store's
+// purchase dialog over the shop as a purchase of pack 2 shows it.
+void ShootShop(Shooter& shooter) {
+  CloseAllPopups();
+  shooter.Settle();
+  CloseAllPopups();
+  NoCoinsWrapper::ShowPopup();
+  shooter.Shoot("Popup-NoCoins");
+  CloseAllPopups();
+  PurchaseScussessfulWrapper::OpenPopup(StatusGold::GetCoinpackValue2());
+  shooter.Shoot("Popup-PurchaseSuccessful");
+  CloseAllPopups();
+  ShopPopupWrapper::ShowPopup();
+  shooter.Shoot("Popup-Shop");
+  const Product* product = PurchaseService::Sandbox() ? PurchaseService::Sandbox()->products().WithID("coin_pack_2") : nullptr;
+  if (!product) return shooter.Fail("the purchase dialog needs the sandbox store's coin_pack_2");
+  sdl::PurchaseDialog dialog;
+  dialog.Show(*product, [](SandboxChoice) {});
+  shooter.Shoot("PurchaseDialog", &dialog.root());
+  CloseAllPopups();
+}
+
 }  // namespace
 
 int WriteAllScreenshots(Session&, Driver& driver, const std::string& dir) {
@@ -108,6 +139,7 @@ int WriteAllScreenshots(Session&, Driver& driver, const std::string& dir) {
   Shooter shooter(driver, dir, *canvas);
   ShootScenes(shooter);
   ShootPopups(shooter);
+  ShootShop(shooter);
   std::printf("wrote %d screenshots to %s\n", shooter.written(), dir.c_str());
   return shooter.failed() == 0 ? 0 : 1;
 }
