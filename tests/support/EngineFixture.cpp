@@ -5,6 +5,7 @@
 #include "platform/core/Events.h"
 #include "platform/core/Log.h"
 #include "platform/random/Random.h"
+#include "platform/services/purchase/PurchaseService.h"
 
 namespace pelloran::testing {
 
@@ -17,6 +18,7 @@ void EngineFixture::SetUp() {
   Random::ClearQueue();
   Random::Seed(12345);
   ClassState::ResetAll();
+  PurchaseService::Use(nullptr);
   driver_ = std::make_unique<Driver>(*clock_);
   UseGameContent();
   Log::TakeLines();

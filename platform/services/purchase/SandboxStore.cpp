@@ -13,6 +13,11 @@ bool IsUnfinishedCharge(TransactionState state) {
   return state == TransactionState::Charged || state == TransactionState::Delivered;
 }
 
+bool KilledAtDelivery(int delivery) {
+  const char* at = std::getenv(SandboxStore::kKillBeforeFinishVariable);
+  return at && std::atoi(at) == delivery;
+}
+
 }  // namespace
 
 SandboxStore::SandboxStore(std::vector<Product> catalogue, std::optional<std::filesystem::path> ledgerFile)
@@ -67,11 +72,10 @@ void SandboxStore::AnswerInitialization(const ConfigurationBuilder& builder) {
 
 // Charged purchases that an earlier run never finished reach the game again, once per run.
 void SandboxStore::RedeliverUnfinished() {
+  std::vector<std::string> due;
   for (const SandboxTransaction& t : ledger_.transactions())
-    if (IsUnfinishedCharge(t.state) && !deliveredThisRun_.count(t.id)) {
-      deliveredThisRun_.insert(t.id);
-      Later(0, [this, id = t.id] { Deliver(id); });
-    }
+    if (IsUnfinishedCharge(t.state) && deliveredThisRun_.insert(t.id).second) due.push_back(t.id);
+  for (const std::string& id : due) Deliver(id);
 }
 
 void SandboxStore::InitiatePurchase(const Product& product) {
@@ -146,7 +150,7 @@ void SandboxStore::Deliver(const std::string& transactionId) {
   Record("ProcessPurchase", {{"product", t.productId}, {"transaction", transactionId}});
   const PurchaseProcessingResult result = listener_->ProcessPurchase({delivered});
   Record("ProcessPurchaseAnswer", {{"transaction", transactionId}, {"result", EnumName(result)}});
-  if (std::getenv(kKillBeforeFinishVariable)) std::raise(SIGKILL);
+  if (KilledAtDelivery(++deliveries_)) std::raise(SIGKILL);
   if (result == PurchaseProcessingResult::Complete) ledger_.Set(transactionId, TransactionState::Finished);
 }
 

@@ -23,8 +23,8 @@ class SandboxStore : public IPurchaseBackend, public IStoreController, public IE
  public:
   // Shows the purchase dialog; `choose` ends the purchase (call it at most once).
   using Presenter = std::function<void(const Product& product, std::function<void(SandboxChoice)> choose)>;
-  // Set (to any value) in tests: the game is killed right after it has taken a delivery and
-  // before the store marks it finished.
+  // Set to N in tests: the game is killed right after it has taken its N-th delivery of the run
+  // and before the store marks it finished, as a crash at the worst moment would.
   static constexpr const char* kKillBeforeFinishVariable = "PELLORAN_SANDBOX_KILL_BEFORE_FINISH";
 
   SandboxStore(std::vector<Product> catalogue, std::optional<std::filesystem::path> ledgerFile);
@@ -74,6 +74,7 @@ class SandboxStore : public IPurchaseBackend, public IStoreController, public IE
   std::vector<Work> work_;
   std::optional<std::string> inFlight_;
   std::set<std::string> deliveredThisRun_;
+  int deliveries_ = 0;
 };
 
 }  // namespace pelloran
