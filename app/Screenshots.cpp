@@ -106,6 +106,7 @@ void ShootPopups(Shooter& shooter) {
 // The shop's popups as their own operations open them, filled in, and the sandbox store's
 // purchase dialog over the shop as a purchase of pack 2 shows it.
 void ShootShop(Shooter& shooter) {
+  if (!Engine::Get().FindByPath("CanvasPopups/Shop")) return;
   CloseAllPopups();
   shooter.Settle();
   CloseAllPopups();
