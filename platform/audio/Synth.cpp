@@ -15,11 +15,12 @@ struct Recipe {
   Buffer (*render)();
 };
 
-constexpr std::array<Recipe, 4> kRecipes{{
+constexpr std::array<Recipe, 5> kRecipes{{
     {"box_open", RenderBoxOpen},
     {"lucky_box", RenderLuckyBox},
     {"settings_sample", RenderSettingsSample},
     {"music_loop", RenderMusicLoop},
+    {"coin_tap", RenderCoinTap},
 }};
 
 const Recipe* Find(const std::string& name) {

@@ -4,8 +4,10 @@
 #include <fstream>
 
 #include "account/StatusGold.h"
+#include "account/StorageKeys.h"
 #include "menus/GameScenes.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Events.h"
 #include "platform/core/Log.h"
 #include "platform/services/purchase/PurchaseService.h"
 #include "platform/store/PrefsStore.h"
@@ -286,6 +288,35 @@ TEST_F(ShopTest, GoingHomeFromTheSuccessPopupInAGameReturnsToTheMainScene) {
   EXPECT_EQ(Engine::Get().CurrentScene(), "MainScene");
   EXPECT_EQ(StatusGold::statics.appScreen, StatusGold::AppScreen::Home);
   EXPECT_FALSE(Open("PurchaseSuccessful"));
+}
+
+// The shop's buttons dip and spring back, and clink at the effects volume while sound is on.
+TEST_F(ShopTest, AShopButtonAnswersATapWithMotionAndASoundUnlessSoundIsOff) {
+  Launch();
+  Prefs::SetFloat(StorageKeys::kSettingsVolumeEffects, 0.4f);
+  store_->QueueChoice({SandboxOutcome::Deferred});
+  store_->QueueChoice({SandboxOutcome::Deferred});
+  ShopPopupWrapper::ShowPopup();
+  Advance(kFrame);
+  PlatformEvents::Take();
+  GameObject& buy = Object(Pack(1, "Buy"));
+  Tap(Pack(1, "Buy"));
+  Advance(0.06);
+  EXPECT_LT(buy.rect.localScale.x, 0.97f);
+  Advance(0.2);
+  EXPECT_EQ(buy.rect.localScale.x, 1.0f);
+  std::vector<Json> sounds;
+  for (const Json& event : PlatformEvents::Take())
+    if (event["type"] == "sound") sounds.push_back(event);
+  ASSERT_EQ(sounds.size(), 1u);
+  EXPECT_EQ(sounds[0]["clip"], "coin_tap");
+  EXPECT_FLOAT_EQ(sounds[0]["volume"].get<float>(), 0.4f);
+
+  Prefs::SetInt(StorageKeys::kVolumeOnOff, 0);
+  Tap(Pack(2, "Buy"));
+  Advance(0.06);
+  EXPECT_LT(Object(Pack(2, "Buy")).rect.localScale.x, 0.97f) << "the motion stays without sound";
+  for (const Json& event : PlatformEvents::Take()) EXPECT_NE(event["type"], "sound") << event;
 }
 
 }  // namespace
