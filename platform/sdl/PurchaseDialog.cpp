@@ -15,29 +15,29 @@ constexpr double kSlowSeconds = 5;
 }  // namespace
 
 PurchaseDialog::PurchaseDialog() : root_(NewOverlayRoot("PurchaseDialog")) {
-  panel_ = AddOverlayBox(*root_, "Panel", {0, 0}, {860, 1060}, "Sprites/UI/panel");
+  panel_ = AddOverlayBox(*root_, "Panel", {0, 0}, {860, 960}, "Sprites/UI/panel");
   // The panel sprite's title band spans the top 4 to 114 of its 1000 units.
-  Text* title = AddOverlayLabel(*panel_, {0, -468}, {560, 90}, 50, kWhite);
+  Text* title = AddOverlayLabel(*panel_, {0, -423}, {560, 90}, 50, kWhite);
   title->text = "Confirm purchase";
   title->bold = true;
   title->outline = true;
-  GameObject* badge = AddOverlayBox(*panel_, "SandboxMark", {0, -352}, {680, 96}, "Sprites/Shop/sandbox_mark");
+  GameObject* badge = AddOverlayBox(*panel_, "SandboxMark", {0, -315}, {680, 96}, "Sprites/Shop/sandbox_mark");
   Text* mark = AddOverlayLabel(*badge, {0, 0}, {600, 80}, 40, kWhite);
   mark->text = "SANDBOX - no money is charged";
   mark->bold = true;
   mark->outline = true;
-  product_ = AddOverlayLabel(*panel_, {0, -250}, {760, 70}, 50, kCream);
+  product_ = AddOverlayLabel(*panel_, {0, -215}, {760, 70}, 50, kCream);
   product_->bold = true;
-  storeId_ = AddOverlayLabel(*panel_, {0, -190}, {760, 50}, 34, kCream);
-  price_ = AddOverlayLabel(*panel_, {0, -108}, {760, 100}, 84, kGold);
+  storeId_ = AddOverlayLabel(*panel_, {0, -160}, {760, 50}, 34, kCream);
+  price_ = AddOverlayLabel(*panel_, {0, -85}, {760, 100}, 84, kGold);
   price_->bold = true;
   price_->outline = true;
-  AddButton("Approve", {-190, 20}, "Sprites/UI/button_green", {SandboxOutcome::Approve});
-  AddButton("Decline", {190, 20}, "Sprites/UI/button_red", {SandboxOutcome::Decline});
-  AddButton("Slow (5 s)", {-190, 160}, "Sprites/UI/button_blue", {SandboxOutcome::Slow, kSlowSeconds});
-  AddButton("Ask to buy", {190, 160}, "Sprites/UI/button_blue", {SandboxOutcome::Deferred});
-  AddButton("Interrupt", {-190, 300}, "Sprites/UI/button_orange", {SandboxOutcome::Interrupted});
-  AddButton("Cancel", {190, 300}, "Sprites/UI/button_orange", {SandboxOutcome::Cancel});
+  AddButton("Approve", {-190, 40}, "Sprites/UI/button_green", {SandboxOutcome::Approve});
+  AddButton("Decline", {190, 40}, "Sprites/UI/button_red", {SandboxOutcome::Decline});
+  AddButton("Slow (5 s)", {-190, 175}, "Sprites/UI/button_blue", {SandboxOutcome::Slow, kSlowSeconds});
+  AddButton("Ask to buy", {190, 175}, "Sprites/UI/button_blue", {SandboxOutcome::Deferred});
+  AddButton("Interrupt", {-190, 310}, "Sprites/UI/button_orange", {SandboxOutcome::Interrupted});
+  AddButton("Cancel", {190, 310}, "Sprites/UI/button_orange", {SandboxOutcome::Cancel});
 }
 
 void PurchaseDialog::AddButton(const std::string& label, Vec2 position, const std::string& sprite,
