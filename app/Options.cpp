@@ -33,6 +33,7 @@ const char* UsageText() {
          "  --seed N               seed the random numbers with N\n"
          "  --clock ISO-DATE-TIME  start the virtual clock at this moment\n"
          "  --scene NAME           start in the scene NAME (default MainScene)\n"
+         "  --store-mode MODE      how the sandbox coin store answers purchases (see docs/automation.md)\n"
          "  -h, --help             show this help and exit\n"
          "  --version              show the version and exit\n";
 }
@@ -53,13 +54,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     } else if (arg == "--version") {
       options.version = true;
     } else if (arg == "--script" || arg == "--data-dir" || arg == "--screenshots" || arg == "--seed" ||
-               arg == "--clock" || arg == "--scene") {
+               arg == "--clock" || arg == "--scene" || arg == "--store-mode") {
       if (!TakeValue(args, i, value, error)) return std::nullopt;
       if (arg == "--script") options.script = value;
       if (arg == "--data-dir") options.dataDir = value;
       if (arg == "--screenshots") options.screenshotsDir = value;
       if (arg == "--clock") options.clock = value;
       if (arg == "--scene") options.scene = value;
+      if (arg == "--store-mode") options.storeMode = value;
       if (arg == "--seed") {
         uint64_t seed = 0;
         if (!ParseSeed(value, seed)) {

@@ -16,6 +16,7 @@ struct Options {
   std::optional<uint64_t> seed;
   std::optional<std::string> clock;
   std::string scene = "MainScene";
+  std::optional<std::string> storeMode;  // the sandbox store's answer to every purchase
   bool help = false;
   bool version = false;
 

@@ -15,6 +15,12 @@
 #include "platform/core/RectTransform.h"
 #include "platform/sdl/HeadlessCanvas.h"
 #include "platform/store/PrefsStore.h"
+#include "platform/sdl/PurchaseDialog.h"
+#include "platform/services/purchase/PurchaseService.h"
+#include "platform/services/purchase/SandboxStore.h"
+#include "shop/NoCoinsWrapper.h"
+#include "shop/PurchaseScussessfulWrapper.h"
+#include "shop/ShopPopupWrapper.h"
 
 namespace pelloran {
 namespace {
@@ -46,9 +52,11 @@ class Shooter {
       : driver_(driver), dir_(std::move(dir)), canvas_(canvas) {}
 
   void Settle() { driver_.Advance(kSettleSeconds); }
-  void Shoot(const std::string& name) {
+  // An overlay is a platform panel drawn over the world (the purchase dialog).
+  void Shoot(const std::string& name, GameObject* overlay = nullptr) {
     driver_.Advance(kFrameSeconds);
     canvas_.Draw();
+    if (overlay) canvas_.renderer().DrawOverlay(*overlay);
     std::string error;
     const fs::path file = dir_ / (name + ".png");
     if (canvas_.SavePng(file.string(), &error)) {
@@ -198,6 +206,29 @@ void ShootLevelUps(Shooter& shooter) {
   CloseAllPopups();
 }
 
+// The shop's popups as their own operations open them, filled in, and the sandbox store's
+// purchase dialog over the shop as a purchase of pack 2 shows it.
+void ShootShop(Shooter& shooter) {
+  if (!Engine::Get().FindByPath("CanvasPopups/Shop")) return;
+  CloseAllPopups();
+  shooter.Settle();
+  CloseAllPopups();
+  NoCoinsWrapper::ShowPopup();
+  shooter.Shoot("Popup-NoCoins");
+  CloseAllPopups();
+  PurchaseScussessfulWrapper::OpenPopup(StatusGold::GetCoinpackValue2());
+  shooter.Shoot("Popup-PurchaseSuccessful");
+  CloseAllPopups();
+  ShopPopupWrapper::ShowPopup();
+  shooter.Shoot("Popup-Shop");
+  const Product* product = PurchaseService::Sandbox() ? PurchaseService::Sandbox()->products().WithID("coin_pack_2") : nullptr;
+  if (!product) return shooter.Fail("the purchase dialog needs the sandbox store's coin_pack_2");
+  sdl::PurchaseDialog dialog;
+  dialog.Show(*product, [](SandboxChoice) {});
+  shooter.Shoot("PurchaseDialog", &dialog.root());
+  CloseAllPopups();
+}
+
 }  // namespace
 
 int WriteAllScreenshots(Session&, Driver& driver, const std::string& dir) {
@@ -215,6 +246,7 @@ int WriteAllScreenshots(Session&, Driver& driver, const std::string& dir) {
   ShootPopups(shooter);
   ShootPlayerPanel(shooter);
   ShootLevelUps(shooter);
+  ShootShop(shooter);
   std::printf("wrote %d screenshots to %s\n", shooter.written(), dir.c_str());
   return shooter.failed() == 0 ? 0 : 1;
 }

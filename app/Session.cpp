@@ -8,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/random/Random.h"
+#include "platform/services/purchase/SandboxSetup.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/time/Clock.h"
 #include "platform/time/DateTime.h"
@@ -83,12 +84,14 @@ bool Session::Start(std::string& error) {
 
   store_ = std::make_unique<PrefsStore>();
   const auto dataDir = DataDirOption();
+  const auto storeDir = DataDirectory(dataDir);
   // When no file store opens, the store has said why and the game runs on in memory.
-  if (dataDir || !UsesTemporaryStore(options_)) store_->Open(StoreFile(DataDirectory(dataDir)));
+  if (dataDir || !UsesTemporaryStore(options_)) store_->Open(StoreFile(storeDir));
   Prefs::Use(store_.get());
 
   ClassState::ResetAll();
   Engine::Get().SetContentDirectory(ContentDirectory());
+  if (!UseSandboxStore(storeDir, ContentDirectory(), options_.storeMode, error)) return false;
   if (!Engine::Get().LoadSceneNow(options_.scene, &error)) return false;
   return true;
 }

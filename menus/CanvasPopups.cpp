@@ -1,6 +1,7 @@
 #include "menus/CanvasPopups.h"
 
 #include "platform/core/Engine.h"
+#include "shop/IAPManager.h"
 
 namespace pelloran {
 
@@ -12,6 +13,9 @@ void CanvasPopups::Awake() {
   }
   engine.DontDestroyOnLoad(&gameObject());
 }
+
+// The purchase manager exists from the first frame of the main scene and then starts the service.
+void CanvasPopups::Start() { IAPManager::Instance()->IsInitialized(); }
 
 PELLORAN_REGISTER_COMPONENT(CanvasPopups)
 

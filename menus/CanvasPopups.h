@@ -11,6 +11,7 @@ class CanvasPopups : public Component {
  public:
   static constexpr const char* kTag = "CanvasPopups";
   void Awake() override;
+  void Start() override;
 };
 
 }  // namespace pelloran

@@ -1,11 +1,31 @@
 #pragma once
+#include "platform/core/ComponentRegistry.h"
+#include "platform/ui/Text.h"
 
 namespace pelloran {
 
-// The popup that offers the shop when a spin cannot be paid.
-class NoCoinsWrapper {
+// The popup "NoCoins" that a refused spin opens: the balance, the experience and the way to the shop.
+class NoCoinsWrapper : public Component {
+  PELLORAN_COMPONENT(NoCoinsWrapper)
  public:
+  static constexpr const char* kPopupName = "NoCoins";
+
+  struct Statics {
+    Ref<Text> labelCoinsStatic;
+    Ref<Text> labelXpStatic;
+    void Visit(FieldVisitor& v);
+  };
+  static inline Statics statics;
+
+  Ref<Text> labelCoins;
+  Ref<Text> labelXp;
+
+  void VisitFields(FieldVisitor& v) override;
+  void Awake() override;
+
   static void ShowPopup();
+  static void ClosePopup();
+  static void OpenShopPopup();
 };
 
 }  // namespace pelloran

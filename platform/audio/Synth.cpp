@@ -15,13 +15,14 @@ struct Recipe {
   Buffer (*render)();
 };
 
-constexpr std::array<Recipe, 5> kRecipes{{
+constexpr Recipe kRecipes[] = {
     {"box_open", RenderBoxOpen},
     {"lucky_box", RenderLuckyBox},
     {"settings_sample", RenderSettingsSample},
     {"music_loop", RenderMusicLoop},
     {"level_up", RenderLevelUp},
-}};
+    {"coin_tap", RenderCoinTap},
+};
 
 const Recipe* Find(const std::string& name) {
   for (const Recipe& r : kRecipes) {

@@ -71,4 +71,11 @@ Buffer RenderSettingsSample() {
   return buffer;
 }
 
+Buffer RenderCoinTap() {
+  Buffer buffer = MakeBuffer(0.2);
+  AddTone(buffer, {0.0, 0.12, MidiToHz(96), 0.8}, kSparkle);
+  AddTone(buffer, {0.05, 0.15, MidiToHz(103), 0.6}, kSparkle);
+  return buffer;
+}
+
 }  // namespace pelloran::synth

@@ -351,6 +351,7 @@ void Engine::FixedSteps(int64_t frameTicks) {
 
 void Engine::Frame(int64_t frameTicks) {
   const float seconds = static_cast<float>(static_cast<double>(frameTicks) / kTicksPerSecond);
+  if (servicesHook_) servicesHook_();
   StartPending();
   FixedSteps(frameTicks);
   ForEachActiveComponent([seconds](Component& c) { Guard(c, "Update", [&] { c.Update(seconds); }); });

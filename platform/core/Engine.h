@@ -69,6 +69,9 @@ class Engine {
   int64_t FixedStepCount() const { return fixedStepCount_; }
   // Runs between the update and the late update of each frame: drawing.
   void SetDrawHook(std::function<void()> hook) { drawHook_ = std::move(hook); }
+  // Runs first in each frame: platform services (purchases) deliver their callbacks there.
+  // It outlives Reset(), like the services themselves.
+  void SetServicesHook(std::function<void()> hook) { servicesHook_ = std::move(hook); }
 
   // Input, as a finger would give it.
   bool Tap(GameObject& object, std::string* error = nullptr);
@@ -110,6 +113,7 @@ class Engine {
   int64_t frameCount_ = 0;
   int64_t fixedStepCount_ = 0;
   std::function<void()> drawHook_;
+  std::function<void()> servicesHook_;
 };
 
 }  // namespace pelloran

@@ -8,6 +8,8 @@
 #include "platform/sdl/BackKey.h"
 #include "platform/sdl/SdlSetup.h"
 #include "platform/services/ShareSheet.h"
+#include "platform/services/purchase/PurchaseService.h"
+#include "platform/services/purchase/SandboxStore.h"
 
 namespace pelloran::sdl {
 namespace {
@@ -56,10 +58,15 @@ Window::Window(SDL_Window* window, SDL_Renderer* renderer)
   SDL_StopTextInput();
   Engine::Get().SetDrawHook([this] { Draw(); });
   ShareSheet::SetPresenter([this](const std::string& subject, const std::string& text) { share_.Show(subject, text); });
+  if (SandboxStore* sandbox = PurchaseService::Sandbox())
+    sandbox->SetPresenter([this](const Product& product, PurchaseDialog::Choose choose) {
+      purchase_.Show(product, std::move(choose));
+    });
 }
 
 Window::~Window() {
   ShareSheet::SetPresenter(nullptr);
+  if (SandboxStore* sandbox = PurchaseService::Sandbox()) sandbox->SetPresenter(nullptr);
   Engine::Get().SetDrawHook(nullptr);
   renderer_.reset();
   SDL_DestroyRenderer(sdl_);
@@ -70,6 +77,7 @@ void Window::Draw() {
   const bool caretOn = (SDL_GetTicks64() - caretSince_) / kCaretBlinkMs % 2 == 0;
   renderer_->DrawFrame({caretOn});
   if (share_.visible()) renderer_->DrawOverlay(share_.root());
+  if (purchase_.visible()) renderer_->DrawOverlay(purchase_.root());
 }
 
 void Window::Run() {
@@ -135,7 +143,8 @@ void Window::Handle(const SDL_Event& event) {
 
 void Window::HandlePress(const SDL_MouseButtonEvent& button) {
   const Vec2 point = ToCanvas(button.x, button.y);
-  // The share panel is modal: the game under it gets no input.
+  // The share panel and the purchase dialog are modal: the game under them gets no input.
+  if (purchase_.visible()) return purchase_.Tap(point);
   if (share_.visible()) return share_.Tap(point);
   pointer_.Press(point);
 }
@@ -145,8 +154,11 @@ void Window::HandleKey(SDL_Keycode key) {
     const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   } else if (key == SDLK_ESCAPE) {
-    // Like a phone's back key: the share panel, then the keyboard, then the top-most popup.
-    if (share_.visible())
+    // Like a phone's back key: the purchase dialog (cancelled), the share panel, then the
+    // keyboard, then the top-most popup.
+    if (purchase_.visible())
+      purchase_.Cancel();
+    else if (share_.visible())
       share_.Hide();
     else if (FocusedField())
       Focus(nullptr);

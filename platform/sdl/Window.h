@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/sdl/PointerInput.h"
+#include "platform/sdl/PurchaseDialog.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/SharePanel.h"
 
@@ -43,6 +44,7 @@ class Window {
   std::unique_ptr<Renderer> renderer_;
   PointerInput pointer_;
   SharePanel share_;
+  PurchaseDialog purchase_;
   uint64_t caretSince_ = 0;
   bool quit_ = false;
 };

@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/random/Random.h"
 #include "platform/services/ShareSheet.h"
+#include "platform/services/purchase/PurchaseService.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/time/Time.h"
 
@@ -20,6 +21,7 @@ void ResetPlatformServices() {
   Engine::Get().SetDrawHook(nullptr);
   AudioBackend::Use(nullptr);
   ShareSheet::SetPresenter(nullptr);
+  PurchaseService::Use(nullptr);
   Log::SetEcho(true);
   Log::TakeLines();
   PlatformEvents::Take();

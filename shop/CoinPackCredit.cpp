@@ -1,0 +1,40 @@
+#include "shop/CoinPackCredit.h"
+
+#include <sstream>
+
+#include "account/StatusGold.h"
+#include "platform/store/PrefsStore.h"
+#include "platform/time/Time.h"
+
+namespace pelloran {
+namespace {
+
+// The store transactions already credited, separated by spaces.
+constexpr const char* kCreditedTransactions = "IAP_CREDITED_TRANSACTIONS";
+
+// The pack's coins and the transaction's id: one commit of the player's store. Until the store
+// offers a commit of several keys, each key commits on its own, the balance first.
+// No experience and no mission progress: bought coins are not won.
+void CommitCredit(const std::string& transactionId, int coins) {
+  StatusGold::SetCointVaueRelative(coins, Time::Now(), false, false);
+  if (!transactionId.empty())
+    Prefs::SetString(kCreditedTransactions, Prefs::GetString(kCreditedTransactions) + transactionId + " ");
+}
+
+}  // namespace
+
+bool WasCredited(const std::string& transactionId) {
+  if (transactionId.empty()) return false;
+  std::istringstream ids(Prefs::GetString(kCreditedTransactions));
+  for (std::string id; ids >> id;)
+    if (id == transactionId) return true;
+  return false;
+}
+
+bool CreditCoinPack(const std::string& transactionId, int coins) {
+  if (WasCredited(transactionId)) return false;
+  CommitCredit(transactionId, coins);
+  return true;
+}
+
+}  // namespace pelloran

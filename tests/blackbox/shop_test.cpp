@@ -1,0 +1,175 @@
+// The coin shop through the real game: a fresh player spends every coin on real spins, meets the
+// no-coins popup, buys a pack through the shop; and purchases survive a game killed at the worst
+// moments: every charged purchase is credited once, none twice, none lost.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <random>
+#include <set>
+#include <sstream>
+
+#include "blackbox/GameProcess.h"
+
+namespace pelloran::blackbox {
+namespace {
+
+constexpr int kFirstBalance = 30000;
+constexpr int kPack1 = 100000;
+constexpr const char* kKillVariable = "PELLORAN_SANDBOX_KILL_BEFORE_FINISH";
+
+class ShopBlackBox : public ::testing::Test {
+ protected:
+  std::vector<std::string> Args() const {
+    return {"--data-dir", dir_.str(), "--clock", "2026-03-14T09:30:00", "--seed", "5"};
+  }
+  // A game that kills itself right after its n-th delivery, before the store's "finished" mark.
+  std::unique_ptr<GameProcess> StartKilledAtDelivery(int n) {
+    setenv(kKillVariable, std::to_string(n).c_str(), 1);
+    auto game = std::make_unique<GameProcess>(Args());
+    unsetenv(kKillVariable);
+    return game;
+  }
+  static Json Ask(GameProcess& game, const Json& request) {
+    const Json answer = game.Request(request);
+    EXPECT_EQ(answer["ok"], true) << request << " -> " << answer;
+    return answer;
+  }
+  static Json Field(GameProcess& game, const std::string& name) {
+    return Ask(game, {{"cmd", "field"}, {"name", name}})["value"];
+  }
+  static void Advance(GameProcess& game, double seconds) { Ask(game, {{"cmd", "advance"}, {"seconds", seconds}}); }
+  static bool Active(GameProcess& game, const std::string& path) {
+    return Ask(game, {{"cmd", "object"}, {"path", path}})["object"]["activeInHierarchy"] == true;
+  }
+  static std::string TextAt(GameProcess& game, const std::string& path) {
+    return Ask(game, {{"cmd", "object"}, {"path", path}})["object"]["components"][0]["text"];
+  }
+  static void Tap(GameProcess& game, const std::string& path) { Ask(game, {{"cmd", "tap"}, {"path", path}}); }
+  static Json Transactions(GameProcess& game) { return Ask(game, {{"cmd", "store"}})["transactions"]; }
+  static std::set<std::string> Credited(GameProcess& game) {
+    const Json prefs = Ask(game, {{"cmd", "prefs"}})["prefs"];
+    std::set<std::string> ids;
+    if (!prefs.contains("IAP_CREDITED_TRANSACTIONS")) return ids;
+    std::istringstream text(prefs["IAP_CREDITED_TRANSACTIONS"]["value"].get<std::string>());
+    for (std::string id; text >> id;) EXPECT_TRUE(ids.insert(id).second) << id << " is recorded twice";
+    return ids;
+  }
+  static std::string Pack(int pack, const std::string& part) {
+    return "CanvasPopups/Shop/Panel/Pack" + std::to_string(pack) + "/" + part;
+  }
+
+  // After a clean start has delivered what the store holds, every charged purchase is finished and
+  // credited once: the balance is the first balance plus one pack 1 per finished purchase.
+  void ExpectEveryChargeCreditedOnce() {
+    GameProcess game(Args());
+    Advance(game, 1);
+    std::set<std::string> finished;
+    for (const Json& t : Transactions(game)) {
+      EXPECT_NE(t["state"], "Charged") << t;
+      EXPECT_NE(t["state"], "Delivered") << t;
+      if (t["state"] == "Finished") finished.insert(t["id"]);
+    }
+    EXPECT_EQ(Credited(game), finished);
+    EXPECT_EQ(Field(game, "StatusGold.coinTargetCount"), kFirstBalance + kPack1 * static_cast<int>(finished.size()));
+  }
+
+  TempDir dir_;
+};
+
+TEST_F(ShopBlackBox, AFreshPlayerSpendsEveryCoinMeetsTheNoCoinsPopupAndBuysAPack) {
+  {
+    GameProcess game(Args());
+    Tap(game, "MainMenuScreen/Games/Game1");
+    Advance(game, 1);
+    ASSERT_EQ(Ask(game, {{"cmd", "scene"}})["scene"], "Game1Scene");
+    // Draws of 1 open empty boxes; 300 spins of 100 coins spend the first balance.
+    int spins = 0;
+    while (!Active(game, "CanvasPopups/NoCoins") && spins < 400) {
+      for (int box = 0; box < 15; ++box, ++spins) {
+        Ask(game, {{"cmd", "random"}, {"queue", {1.0}}});
+        Tap(game, "Game/Board/Box" + std::to_string(box));
+      }
+      Advance(game, 1);
+    }
+    ASSERT_TRUE(Active(game, "CanvasPopups/NoCoins"));
+    EXPECT_EQ(Field(game, "StatusGold.coinTargetCount"), 0);
+    EXPECT_EQ(Field(game, "StatusGold.spinCount"), 300);
+    EXPECT_EQ(TextAt(game, "CanvasPopups/NoCoins/Panel/Coins/Value"), "0");
+
+    Tap(game, "CanvasPopups/NoCoins/Panel/ToShop");
+    Advance(game, 0.1);
+    EXPECT_FALSE(Active(game, "CanvasPopups/NoCoins"));
+    ASSERT_TRUE(Active(game, "CanvasPopups/Shop"));
+    EXPECT_EQ(TextAt(game, Pack(1, "Coins")), "100,000");
+    EXPECT_EQ(TextAt(game, Pack(1, "Buy/Price")), "0.99 USD");
+    Ask(game, {{"cmd", "events"}});
+    Ask(game, {{"cmd", "log"}});
+    Tap(game, Pack(1, "Buy"));
+    Advance(game, 0.1);
+    EXPECT_EQ(Field(game, "StatusGold.coinTargetCount"), kPack1);
+    EXPECT_EQ(Field(game, "StatusGold.playerXpCount"), 0);
+    EXPECT_TRUE(Active(game, "CanvasPopups/PurchaseSuccessful"));
+    EXPECT_FALSE(Active(game, "CanvasPopups/Shop"));
+    EXPECT_EQ(TextAt(game, "CanvasPopups/PurchaseSuccessful/Panel/Amount"), "100,000");
+    const Json lines = Ask(game, {{"cmd", "log"}})["lines"];
+    EXPECT_EQ(lines, Json({"Purchasing product asychronously: 'coin_pack_1'", "ProcessPurchase: PASS. Product: 'coin_pack_1'"}));
+    std::vector<std::string> calls;
+    const Json events = Ask(game, {{"cmd", "events"}})["events"];
+    for (const Json& event : events)
+      if (event["type"] == "purchase") calls.push_back(event["call"]);
+    EXPECT_EQ(calls, (std::vector<std::string>{"InitiatePurchase", "Outcome", "ProcessPurchase", "ProcessPurchaseAnswer"})) << events;
+    Tap(game, "CanvasPopups/PurchaseSuccessful/Panel/Home");
+    Advance(game, 1);
+    EXPECT_EQ(Ask(game, {{"cmd", "scene"}})["scene"], "MainScene");
+    EXPECT_EQ(Field(game, "StatusGold.appScreen"), "Home");
+  }
+  GameProcess again(Args());
+  Advance(again, 1);
+  EXPECT_EQ(Field(again, "StatusGold.coinTargetCount"), kPack1);
+  EXPECT_EQ(Transactions(again), Json::parse(R"([{"id": "sandbox-1", "product": "coin_pack_1", "state": "Finished"}])"));
+}
+
+TEST_F(ShopBlackBox, AGameKilledBetweenTheCreditAndTheFinishedMarkIsNotCreditedAgain) {
+  {
+    auto game = StartKilledAtDelivery(1);
+    Tap(*game, "CanvasMainMenu/MenuButtons/Shop");
+    Advance(*game, 0.1);
+    Tap(*game, Pack(2, "Buy"));
+    const Json answer = game->Request({{"cmd", "advance"}, {"seconds", 0.1}});
+    ASSERT_EQ(answer["ok"], false) << "the game dies on the delivery";
+  }
+  GameProcess game(Args());
+  Advance(game, 0.5);
+  EXPECT_EQ(Field(game, "StatusGold.coinTargetCount"), kFirstBalance + 600000);
+  EXPECT_EQ(Transactions(game), Json::parse(R"([{"id": "sandbox-1", "product": "coin_pack_2", "state": "Finished"}])"));
+  EXPECT_EQ(Credited(game), std::set<std::string>{"sandbox-1"});
+  const Json lines = Ask(game, {{"cmd", "log"}})["lines"];
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "ProcessPurchase: transaction 'sandbox-1' was credited before"), lines.end())
+      << lines;
+}
+
+// Rounds of purchases with mixed outcomes, each ended by a kill: half at a delivery picked at
+// random, half from outside after a random number of requests. The draws are seeded.
+TEST_F(ShopBlackBox, KillsAtRandomMomentsOfAStreamOfPurchasesNeitherLoseNorDoubleACredit) {
+  std::mt19937 random(2026);
+  const std::vector<std::string> outcomes = {"approve", "approve", "slow:0.5", "interrupted", "decline"};
+  for (int round = 0; round < 6; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const bool selfKill = round % 2 == 0;
+    auto game = selfKill ? StartKilledAtDelivery(1 + static_cast<int>(random() % 4)) : std::make_unique<GameProcess>(Args());
+    const int requests = 20 + static_cast<int>(random() % 60);
+    bool alive = true;
+    for (int i = 0; alive && i < requests; i += 4) {
+      const std::string outcome = outcomes[random() % outcomes.size()];
+      alive = game->Request({{"cmd", "store"}, {"queue", {outcome}}})["ok"] == true &&
+              game->Request({{"cmd", "tap"}, {"path", "CanvasMainMenu/MenuButtons/Shop"}})["ok"] == true &&
+              game->Request({{"cmd", "tap"}, {"path", Pack(1, "Buy")}})["ok"] == true &&
+              game->Request({{"cmd", "advance"}, {"seconds", (random() % 8) / 10.0}})["ok"] == true;
+    }
+    game->Kill();
+    ExpectEveryChargeCreditedOnce();
+  }
+}
+
+}  // namespace
+}  // namespace pelloran::blackbox
