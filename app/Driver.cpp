@@ -163,6 +163,13 @@ Json Driver::Dispatch(const std::string& cmd, const Json& request) {
     return Ok({{"queued", Random::QueuedCount()}});
   }
   if (cmd == "tap") return Tap(request);
+  if (cmd == "call") {
+    const std::string name = NeedText(request, "operation");
+    const Handlers::Operation* operation = Handlers::FindOperation(name);
+    if (!operation) throw RequestError{"no operation \"" + name + "\" for the driver"};
+    (*operation)();
+    return Ok();
+  }
   if (cmd == "touch") return Touch(request);
   if (cmd == "drag") return Drag(request);
   if (cmd == "text") return Text(request);

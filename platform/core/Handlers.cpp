@@ -14,6 +14,10 @@ std::map<std::string, Handlers::ValueHandler>& ValueHandlers() {
   static std::map<std::string, Handlers::ValueHandler> handlers;
   return handlers;
 }
+std::map<std::string, Handlers::Operation>& Operations() {
+  static std::map<std::string, Handlers::Operation> operations;
+  return operations;
+}
 }  // namespace
 
 bool Handlers::RegisterTap(const std::string& name, TapHandler handler) {
@@ -38,6 +42,15 @@ std::vector<std::string> Handlers::TapNames() {
   std::vector<std::string> names;
   for (const auto& [name, handler] : TapHandlers()) names.push_back(name);
   return names;
+}
+
+bool Handlers::RegisterOperation(const std::string& name, Operation operation) {
+  return Operations().emplace(name, std::move(operation)).second;
+}
+
+const Handlers::Operation* Handlers::FindOperation(const std::string& name) {
+  auto it = Operations().find(name);
+  return it == Operations().end() ? nullptr : &it->second;
 }
 
 void ReportMissingHandlerTarget(const std::string& handler, const GameObject& target) {

@@ -13,12 +13,17 @@ class Handlers {
  public:
   using TapHandler = std::function<void(GameObject& target)>;
   using ValueHandler = std::function<void(GameObject& target, float value)>;
+  using Operation = std::function<void()>;
 
   static bool RegisterTap(const std::string& name, TapHandler handler);
   static bool RegisterValue(const std::string& name, ValueHandler handler);
   static const TapHandler* FindTap(const std::string& name);
   static const ValueHandler* FindValue(const std::string& name);
   static std::vector<std::string> TapNames();
+  // Class-wide operations that the automation driver may call by name ("LuckyBox.ShowPopup"),
+  // for events that come from parts of the game a test does not drive.
+  static bool RegisterOperation(const std::string& name, Operation operation);
+  static const Operation* FindOperation(const std::string& name);
 };
 
 // The component of type T on the object or its nearest ancestor.
@@ -53,4 +58,11 @@ void ReportMissingHandlerTarget(const std::string& handler, const GameObject& ta
   namespace {                                                                               \
   [[maybe_unused]] const bool static_tap_##Type##_##Method = ::pelloran::Handlers::RegisterTap( \
       PELLORAN_HANDLER_NAME(Type, Method), [](::pelloran::GameObject&) { Type::Method(); }); \
+  }
+
+// A class-wide operation that the automation driver may call.
+#define PELLORAN_DRIVER_OPERATION(Type, Method)                                                     \
+  namespace {                                                                                       \
+  [[maybe_unused]] const bool operation_##Type##_##Method =                                         \
+      ::pelloran::Handlers::RegisterOperation(PELLORAN_HANDLER_NAME(Type, Method), [] { Type::Method(); }); \
   }
