@@ -3,10 +3,13 @@
 #include <filesystem>
 #include <vector>
 
+#include "account/StatusGold.h"
 #include "app/Presentation.h"
 #include "platform/core/Engine.h"
 #include "platform/core/RectTransform.h"
 #include "platform/sdl/HeadlessCanvas.h"
+#include "rewards/LuckyBox.h"
+#include "rewards/TrophiesWrapper.h"
 
 namespace pelloran {
 namespace {
@@ -94,6 +97,28 @@ void ShootPopups(Shooter& shooter) {
   }
 }
 
+// The collection of a player part-way through it, and a lucky box that holds the nugget.
+void ShootRewards(Shooter& shooter) {
+  Engine& engine = Engine::Get();
+  if (!engine.FindByPath("CanvasPopups/Trophies") || !engine.FindByPath("CanvasPopups/LuckyBox")) return;
+  CloseAllPopups();
+  StatusGold::SetPlayerLevel(14);
+  for (TrophyCardItem* card : TrophiesWrapper::Cards())
+    if (card->trophyId % 2 == 1 && card->InReach()) card->UnlockTrophy();
+  TrophiesWrapper::OpenPopup();
+  shooter.Settle();
+  TrophiesWrapper::OpenPopup();
+  shooter.Shoot("Rewards-TrophiesCollection");
+  CloseAllPopups();
+  for (TrophyCardItem* card : TrophiesWrapper::Cards()) card->UnlockTrophy();
+  LuckyBox::ShowPopup();
+  shooter.Settle();
+  if (GameObject* open = engine.FindByPath("CanvasPopups/LuckyBox/Panel/Open")) engine.Tap(*open);
+  shooter.Settle();
+  shooter.Shoot("Rewards-LuckyBoxNugget");
+  CloseAllPopups();
+}
+
 }  // namespace
 
 int WriteAllScreenshots(Session&, Driver& driver, const std::string& dir) {
@@ -108,6 +133,7 @@ int WriteAllScreenshots(Session&, Driver& driver, const std::string& dir) {
   Shooter shooter(driver, dir, *canvas);
   ShootScenes(shooter);
   ShootPopups(shooter);
+  ShootRewards(shooter);
   std::printf("wrote %d screenshots to %s\n", shooter.written(), dir.c_str());
   return shooter.failed() == 0 ? 0 : 1;
 }

@@ -6,12 +6,17 @@
 #include "account/StorageKeys.h"
 #include "platform/core/ClassState.h"
 #include "platform/store/PrefsStore.h"
+#include "platform/time/IsoDateText.h"
 #include "support/EngineFixture.h"
 
 namespace pelloran::testing {
 namespace {
 
-using RecordTest = EngineFixture;
+class RecordTest : public EngineFixture {
+ protected:
+  // Keeps the day's bonus out of the balances that these cases read back.
+  void GiveTodaysDailyBonus() { Prefs::SetString(StorageKeys::kDailyBonusLastDate, ToIsoString(Now().Date())); }
+};
 
 TEST_F(RecordTest, AnEmptyStoreGetsTheFirstRunRecordAndTheLevelOneThreshold) {
   StatusGold::LoadUserData();
@@ -55,6 +60,7 @@ TEST_F(RecordTest, ALaterStartKeepsTheRecordAndThePlayerId) {
   StatusGold::SetCoinCount(45000);
   StatusGold::SetPlayerLevel(4);
   StatusGold::IncreaseSpinCount();
+  GiveTodaysDailyBonus();
 
   ClassState::ResetAll();
   StatusGold::LoadUserData();
@@ -95,6 +101,7 @@ TEST_F(RecordTest, AfterTheDebugWipeTheRunGoesOnAndTheNextLoadStartsAfresh) {
 
 TEST_F(RecordTest, AStoreWithoutALevelLoadsLevelZeroWithTheHighLevelThreshold) {
   Prefs::SetInt(StorageKeys::kFirstLoad, 1);
+  GiveTodaysDailyBonus();
   StatusGold::LoadUserData();
   EXPECT_EQ(StatusGold::GetPlayerLevel(), 0);
   EXPECT_DOUBLE_EQ(StatusGold::GetLevelMultiplikator(), 1.0);
