@@ -8,6 +8,7 @@
 #include "platform/core/Handlers.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprites.h"
 #include "rewards/LuckyBox.h"
@@ -22,6 +23,11 @@ void SetActive(const Ref<GameObject>& object, bool active) {
 
 void SetLabel(const Ref<Text>& label, const std::string& text) {
   if (label) label->text = text;
+}
+
+// The prize springs out of the box.
+void Reveal(const Ref<GameObject>& prize) {
+  if (auto* animator = prize ? prize->GetComponent<Animator>() : nullptr) animator->SetTrigger("reveal");
 }
 
 }  // namespace
@@ -71,6 +77,7 @@ void LuckyBoxOpened::GenerateReward() {
 void LuckyBoxOpened::ShowTrophy(int trophyId) {
   SetActive(statics.trophyImageStatic, true);
   SetActive(statics.goldWonStatic, false);
+  Reveal(statics.trophyImageStatic);
   SetLabel(statics.mainLabelStatic, kTrophyHeadline);
   auto* picture = statics.trophyImageStatic ? statics.trophyImageStatic->GetComponent<Image>() : nullptr;
   if (picture) picture->sprite.path = Sprites::Load(TrophiesWrapper::SpritePath(trophyId));
@@ -79,6 +86,7 @@ void LuckyBoxOpened::ShowTrophy(int trophyId) {
 void LuckyBoxOpened::ShowNugget(int coins) {
   SetActive(statics.trophyImageStatic, false);
   SetActive(statics.goldWonStatic, true);
+  Reveal(statics.goldWonStatic);
   SetLabel(statics.mainLabelStatic, kNuggetHeadline);
   SetLabel(statics.goldAmountWonStatic, FormatNumber(coins));
 }

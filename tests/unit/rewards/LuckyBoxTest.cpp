@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/random/Random.h"
 #include "platform/store/PrefsStore.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/Image.h"
 #include "rewards/LuckyBox.h"
 #include "rewards/LuckyBoxOpened.h"
@@ -29,6 +30,9 @@ class LuckyBoxTest : public RewardsFixture {
   void OpenBox() { Tap(std::string(kBox) + "/Panel/Open"); }
   static float EffectAngle() { return Object(std::string(kBox) + "/Panel/Effect").rect.localEulerAngles.z; }
   static int Coins() { return StatusGold::GetCoinTargetCount(); }
+  static std::vector<std::string> Reveals(const std::string& prize) {
+    return Object(std::string(kResult) + "/Panel/" + prize).GetComponent<Animator>()->triggersFired();
+  }
 };
 
 struct NuggetCase {
@@ -54,6 +58,7 @@ TEST_P(NuggetTest, WithNoTrophyLeftTheBoxHoldsALevelScaledNuggetPaidWithoutExper
   EXPECT_EQ(LabelText(std::string(kResult) + "/Panel/Headline"), "YOU FOUND A LARGE GOLD NUGGET!");
   EXPECT_TRUE(Showing(std::string(kResult) + "/Panel/Nugget"));
   EXPECT_FALSE(Showing(std::string(kResult) + "/Panel/Trophy"));
+  EXPECT_EQ(Reveals("Nugget"), std::vector<std::string>{"reveal"});
   EXPECT_FALSE(LuckyBoxOpened::statics.openTrophiesWindow);
 }
 
@@ -85,6 +90,7 @@ TEST_F(LuckyBoxTest, TheOneTrophyInReachComesFirstAndLeadsToTheCollectionThenANu
   EXPECT_TRUE(Showing(std::string(kResult) + "/Panel/Trophy"));
   EXPECT_FALSE(Showing(std::string(kResult) + "/Panel/Nugget"));
   EXPECT_EQ(Object(std::string(kResult) + "/Panel/Trophy").GetComponent<Image>()->sprite.path, "Sprites/Trophies/lc1");
+  EXPECT_EQ(Reveals("Trophy"), std::vector<std::string>{"reveal"});
   Tap(std::string(kResult) + "/Panel/Collect");
   EXPECT_FALSE(Showing(kBox));
   EXPECT_FALSE(Showing(kResult));
