@@ -111,6 +111,16 @@ TEST_F(TrophiesTest, TappingACardOutOfReachTellsItsLevelAndACardInReachDoesNothi
   EXPECT_EQ(LabelText("CanvasPopups/QuickInfo/Panel/Trophies/Level"), "12");
 }
 
+TEST_F(TrophiesTest, TheNoticeOfALockedCardShowsOverTheCollectionAndATouchClosesIt) {
+  OpenCollection();
+  Tap(CardPath(7));
+  Advance(kFrame);
+  const Json touched = Request({{"cmd", "touch"}, {"at", {540, 960}}});
+  EXPECT_EQ(touched["path"], "CanvasPopups/QuickInfo") << touched;
+  EXPECT_FALSE(Showing("CanvasPopups/QuickInfo"));
+  EXPECT_TRUE(Showing("CanvasPopups/Trophies"));
+}
+
 TEST_F(TrophiesTest, NoTrophyInReachGivesMinusOneAndStoresNothing) {
   SetLevel(1);
   const std::string before = StoreText();
