@@ -7,6 +7,7 @@
 #include "app/Presentation.h"
 #include "platform/core/Engine.h"
 #include "platform/core/RectTransform.h"
+#include "platform/core/Ref.h"
 #include "platform/sdl/HeadlessCanvas.h"
 #include "rewards/LuckyBox.h"
 #include "rewards/TrophiesWrapper.h"
@@ -87,9 +88,12 @@ void ShootPopups(Shooter& shooter) {
   if (!Engine::Get().LoadSceneNow("MainScene", &error)) return shooter.Fail("scene MainScene: " + error);
   GameObject* popups = Engine::Get().FindByPath("CanvasPopups");
   if (!popups) return;
-  for (size_t i = 0; i < popups->childCount(); ++i) {
+  // Opening a popup moves it in front of the others, so the list is taken before any opens.
+  std::vector<Ref<GameObject>> list;
+  for (const auto& child : popups->children()) list.emplace_back(child.get());
+  for (const Ref<GameObject>& popup : list) {
+    if (!popup) continue;
     CloseAllPopups();
-    GameObject* popup = popups->GetChild(i);
     popup->SetActive(true);
     shooter.Settle();
     shooter.Shoot("Popup-" + popup->name);
