@@ -15,10 +15,11 @@ struct Recipe {
   Buffer (*render)();
 };
 
-constexpr std::array<Recipe, 4> kRecipes{{
+constexpr std::array<Recipe, 5> kRecipes{{
     {"box_open", RenderBoxOpen},
     {"lucky_box", RenderLuckyBox},
     {"settings_sample", RenderSettingsSample},
+    {"button_tap", RenderButtonTap},
     {"music_loop", RenderMusicLoop},
 }};
 
