@@ -164,11 +164,13 @@ Json Driver::Dispatch(const std::string& cmd, const Json& request) {
   }
   if (cmd == "tap") return Tap(request);
   if (cmd == "call") {
-    const std::string name = NeedText(request, "operation");
+    const std::string name = NeedText(request, "name");
     const Handlers::Operation* operation = Handlers::FindOperation(name);
-    if (!operation) throw RequestError{"no operation \"" + name + "\" for the driver"};
+    if (!operation) throw RequestError{"no callable operation \"" + name + "\""};
+    if (request.contains("args") && !(request["args"].is_array() && request["args"].empty()))
+      throw RequestError{"\"" + name + "\" takes no arguments"};
     (*operation)();
-    return Ok();
+    return Ok({{"result", nullptr}});
   }
   if (cmd == "touch") return Touch(request);
   if (cmd == "drag") return Drag(request);

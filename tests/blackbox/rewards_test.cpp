@@ -46,7 +46,7 @@ class RewardsBlackBox : public ::testing::Test {
   }
   // What a full set of special items on a board does: the lucky box opens.
   static void CompleteSpecialItemSet(GameProcess& game) {
-    Ask(game, {{"cmd", "call"}, {"operation", "LuckyBox.ShowPopup"}});
+    Ask(game, {{"cmd", "call"}, {"name", "LuckyBox.ShowPopup"}});
     Advance(game, 0.5);
   }
   static int SoundsOf(GameProcess& game, const std::string& clip) {

@@ -170,11 +170,11 @@ TEST_F(LuckyBoxTest, TheLightTurnsTenDegreesASecondAndGoesOnFromWhereItStopped) 
 }
 
 TEST_F(LuckyBoxTest, TheDriverCanShowTheBoxByName) {
-  EXPECT_EQ(Request({{"cmd", "call"}, {"operation", "LuckyBox.ShowPopup"}})["ok"], true);
+  EXPECT_EQ(Request({{"cmd", "call"}, {"name", "LuckyBox.ShowPopup"}})["ok"], true);
   EXPECT_TRUE(Showing(kBox));
   EXPECT_TRUE(LuckyBox::statics.rewardDue);
-  const Json unknown = Request({{"cmd", "call"}, {"operation", "LuckyBox.Nothing"}});
-  EXPECT_EQ(unknown["ok"], false);
+  EXPECT_EQ(Request({{"cmd", "call"}, {"name", "LuckyBox.Nothing"}})["ok"], false);
+  EXPECT_EQ(Request({{"cmd", "call"}, {"name", "LuckyBox.ShowPopup"}, {"args", {1}}})["ok"], false);
 }
 
 }  // namespace
