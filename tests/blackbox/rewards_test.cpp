@@ -67,7 +67,7 @@ TEST_F(RewardsBlackBox, ABoxGivesTheTrophyInReachThenANuggetAndTheNextDayBringsT
     Advance(game, 0.5);
     EXPECT_FALSE(Showing(game, "CanvasPopups/DailyBonus"));
     EXPECT_EQ(Coins(game), 30000);
-    // A player at level 2, where the first trophy comes in reach.
+    // A player at level 2, where only the first trophy is in reach.
     Ask(game, {{"cmd", "prefs.set"}, {"key", "playerLevel"}, {"type", "int"}, {"value", 2}});
   }
   {

@@ -66,8 +66,9 @@ INSTANTIATE_TEST_SUITE_P(Levels, NuggetTest,
                          ::testing::Values(NuggetCase{1, 10000, "10,000"}, NuggetCase{2, 11000, "11,000"},
                                            NuggetCase{10, 15000, "15,000"}));
 
-TEST_F(LuckyBoxTest, AtLevelOneTheNuggetsCollectControlOnlyClosesBothPopups) {
+TEST_F(LuckyBoxTest, AfterANuggetTheCollectControlOnlyClosesBothPopups) {
   SetLevel(1);
+  WinEveryTrophy();
   ShowBox();
   OpenBox();
   EXPECT_TRUE(Showing(kBox));
@@ -76,7 +77,6 @@ TEST_F(LuckyBoxTest, AtLevelOneTheNuggetsCollectControlOnlyClosesBothPopups) {
   EXPECT_FALSE(Showing(kBox));
   EXPECT_FALSE(Showing(kResult));
   EXPECT_FALSE(Showing("CanvasPopups/Trophies"));
-  EXPECT_TRUE(WonTrophies().empty());
 }
 
 TEST_F(LuckyBoxTest, TheOneTrophyInReachComesFirstAndLeadsToTheCollectionThenANugget) {
@@ -106,6 +106,7 @@ TEST_F(LuckyBoxTest, TheOneTrophyInReachComesFirstAndLeadsToTheCollectionThenANu
 
 TEST_F(LuckyBoxTest, OneShowingPaysOnceHoweverOftenTheResultIsOpened) {
   SetLevel(1);
+  WinEveryTrophy();
   ShowBox();
   const int before = Coins();
   OpenBox();
@@ -128,6 +129,7 @@ TEST_F(LuckyBoxTest, ClosingTheClosedBoxForfeitsTheSet) {
 
 TEST_F(LuckyBoxTest, TheRewardIsCreditedEvenWithoutTheLabelsThatShowIt) {
   SetLevel(1);
+  WinEveryTrophy();
   Engine::Get().Destroy(&Object(std::string(kResult) + "/Panel/Nugget"));
   Engine::Get().Destroy(&Object(std::string(kResult) + "/Panel/Headline"));
   Advance(kFrame);

@@ -9,7 +9,7 @@
 namespace pelloran::testing {
 
 const std::vector<int>& RewardsFixture::UnlockLevels() {
-  static const std::vector<int> levels{2, 4, 7, 9, 12, 14, 17, 19, 22, 24, 27, 29};
+  static const std::vector<int> levels{1, 3, 4, 7, 8, 12, 14, 15, 18, 19, 22, 28};
   return levels;
 }
 

@@ -73,21 +73,21 @@ TEST_F(TrophiesTest, TheMenuButtonOpensTheCollectionAndItsCloseControlClosesIt) 
 TEST_F(TrophiesTest, ACardShowsItsLevelAndTitleAndLosesItsLockMarksOnceInReach) {
   SetLevel(5);
   OpenCollection();
-  EXPECT_EQ(LabelText(CardPath(5) + "/LevelPlate/Level"), "12");
-  EXPECT_EQ(LabelText(CardPath(5) + "/Title"), "Trophy 5");
-  EXPECT_EQ(Object(CardPath(5) + "/Picture").GetComponent<Image>()->sprite.path, "Sprites/Trophies/lc5");
+  EXPECT_EQ(LabelText(CardPath(6) + "/LevelPlate/Level"), "12");
+  EXPECT_EQ(LabelText(CardPath(6) + "/Title"), "Trophy 6");
+  EXPECT_EQ(Object(CardPath(6) + "/Picture").GetComponent<Image>()->sprite.path, "Sprites/Trophies/lc6");
   EXPECT_FALSE(LockMarksShow(1));
-  EXPECT_FALSE(LockMarksShow(2));
-  EXPECT_TRUE(LockMarksShow(3));
-  EXPECT_TRUE(LockMarksShow(5));
+  EXPECT_FALSE(LockMarksShow(3));
+  EXPECT_TRUE(LockMarksShow(4));
+  EXPECT_TRUE(LockMarksShow(6));
   SetLevel(12);
   OpenCollection();
-  EXPECT_FALSE(LockMarksShow(5));
-  EXPECT_TRUE(LockMarksShow(6));
+  EXPECT_FALSE(LockMarksShow(6));
+  EXPECT_TRUE(LockMarksShow(7));
   // A lower level (a reset) does not bring the marks back while the app runs.
   SetLevel(1);
   OpenCollection();
-  EXPECT_FALSE(LockMarksShow(5));
+  EXPECT_FALSE(LockMarksShow(6));
 }
 
 TEST_F(TrophiesTest, AWonTrophyShowsAtFullOpacityFromTheNextOpening) {
@@ -106,7 +106,7 @@ TEST_F(TrophiesTest, TappingACardOutOfReachTellsItsLevelAndACardInReachDoesNothi
   OpenCollection();
   Tap(CardPath(1));
   EXPECT_FALSE(Showing("CanvasPopups/QuickInfo"));
-  Tap(CardPath(5));
+  Tap(CardPath(6));
   EXPECT_TRUE(Showing("CanvasPopups/QuickInfo/Panel/Trophies"));
   EXPECT_EQ(LabelText("CanvasPopups/QuickInfo/Panel/Trophies/Level"), "12");
 }
@@ -121,15 +121,17 @@ TEST_F(TrophiesTest, TheNoticeOfALockedCardShowsOverTheCollectionAndATouchCloses
   EXPECT_TRUE(Showing("CanvasPopups/Trophies"));
 }
 
-TEST_F(TrophiesTest, NoTrophyInReachGivesMinusOneAndStoresNothing) {
-  SetLevel(1);
+// At level 2 only the starter trophy is in reach, and it is won.
+TEST_F(TrophiesTest, NoTrophyLeftInReachGivesMinusOneAndStoresNothing) {
+  SetLevel(2);
+  Prefs::SetInt(StorageKeys::TrophyUnlocked(1), 1);
   const std::string before = StoreText();
   EXPECT_EQ(TrophiesWrapper::GenerateTrophyReward(), -1);
   EXPECT_EQ(StoreText(), before);
 }
 
 TEST_F(TrophiesTest, TheOnlyTrophyInReachIsAlwaysChosenAndThenThereIsNone) {
-  SetLevel(3);
+  SetLevel(2);
   Random::Queue({0.99});
   EXPECT_EQ(TrophiesWrapper::GenerateTrophyReward(), 1);
   EXPECT_EQ(WonTrophies(), std::vector<int>{1});
@@ -147,9 +149,9 @@ void PrintTo(const PickCase& c, std::ostream* os) { *os << c.name; }
 
 class TrophyPickTest : public TrophiesTest, public ::testing::WithParamInterface<PickCase> {};
 
-// At level 9 the trophies 1 to 4 are in reach.
+// At level 7 the trophies 1 to 4 are in reach.
 TEST_P(TrophyPickTest, TheDrawTimesTheCountPicksAPositionAmongTheTrophiesLeft) {
-  SetLevel(9);
+  SetLevel(7);
   for (int id : GetParam().alreadyWon) Prefs::SetInt(StorageKeys::TrophyUnlocked(id), 1);
   Random::Queue({GetParam().draw});
   EXPECT_EQ(TrophiesWrapper::GenerateTrophyReward(), GetParam().expected);
