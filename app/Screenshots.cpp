@@ -13,11 +13,14 @@
 #include "missions/MissionPopupWrapper.h"
 #include "platform/core/Engine.h"
 #include "platform/core/RectTransform.h"
+#include "platform/core/Ref.h"
 #include "platform/sdl/HeadlessCanvas.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/sdl/PurchaseDialog.h"
 #include "platform/services/purchase/PurchaseService.h"
 #include "platform/services/purchase/SandboxStore.h"
+#include "rewards/LuckyBox.h"
+#include "rewards/TrophiesWrapper.h"
 #include "shop/NoCoinsWrapper.h"
 #include "shop/PurchaseScussessfulWrapper.h"
 #include "shop/ShopPopupWrapper.h"
@@ -100,9 +103,12 @@ void ShootPopups(Shooter& shooter) {
   if (!Engine::Get().LoadSceneNow("MainScene", &error)) return shooter.Fail("scene MainScene: " + error);
   GameObject* popups = Engine::Get().FindByPath("CanvasPopups");
   if (!popups) return;
-  for (size_t i = 0; i < popups->childCount(); ++i) {
+  // Opening a popup moves it in front of the others, so the list is taken before any opens.
+  std::vector<Ref<GameObject>> list;
+  for (const auto& child : popups->children()) list.emplace_back(child.get());
+  for (const Ref<GameObject>& popup : list) {
+    if (!popup) continue;
     CloseAllPopups();
-    GameObject* popup = popups->GetChild(i);
     popup->SetActive(true);
     shooter.Settle();
     shooter.Shoot("Popup-" + popup->name);
@@ -229,6 +235,28 @@ void ShootShop(Shooter& shooter) {
   CloseAllPopups();
 }
 
+// The collection of a player part-way through it, and a lucky box that holds the nugget.
+void ShootRewards(Shooter& shooter) {
+  Engine& engine = Engine::Get();
+  if (!engine.FindByPath("CanvasPopups/Trophies") || !engine.FindByPath("CanvasPopups/LuckyBox")) return;
+  CloseAllPopups();
+  StatusGold::SetPlayerLevel(14);
+  for (TrophyCardItem* card : TrophiesWrapper::Cards())
+    if (card->trophyId % 2 == 1 && card->InReach()) card->UnlockTrophy();
+  TrophiesWrapper::OpenPopup();
+  shooter.Settle();
+  TrophiesWrapper::OpenPopup();
+  shooter.Shoot("Rewards-TrophiesCollection");
+  CloseAllPopups();
+  for (TrophyCardItem* card : TrophiesWrapper::Cards()) card->UnlockTrophy();
+  LuckyBox::ShowPopup();
+  shooter.Settle();
+  if (GameObject* open = engine.FindByPath("CanvasPopups/LuckyBox/Panel/Open")) engine.Tap(*open);
+  shooter.Settle();
+  shooter.Shoot("Rewards-LuckyBoxNugget");
+  CloseAllPopups();
+}
+
 }  // namespace
 
 int WriteAllScreenshots(Session&, Driver& driver, const std::string& dir) {
@@ -247,6 +275,7 @@ int WriteAllScreenshots(Session&, Driver& driver, const std::string& dir) {
   ShootPlayerPanel(shooter);
   ShootLevelUps(shooter);
   ShootShop(shooter);
+  ShootRewards(shooter);
   std::printf("wrote %d screenshots to %s\n", shooter.written(), dir.c_str());
   return shooter.failed() == 0 ? 0 : 1;
 }

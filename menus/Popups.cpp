@@ -16,9 +16,12 @@ GameObject* Popups::Find(const std::string& name) {
   return popup;
 }
 
+// The popup opened last shows over the others: a notice over the collection that asked for it.
 GameObject* Popups::Open(const std::string& name) {
   GameObject* popup = Find(name);
-  if (popup) popup->SetActive(true);
+  if (!popup) return nullptr;
+  popup->SetActive(true);
+  popup->SetAsLastSibling();
   return popup;
 }
 

@@ -19,6 +19,7 @@ constexpr Recipe kRecipes[] = {
     {"box_open", RenderBoxOpen},
     {"lucky_box", RenderLuckyBox},
     {"settings_sample", RenderSettingsSample},
+    {"button_tap", RenderButtonTap},
     {"music_loop", RenderMusicLoop},
     {"level_up", RenderLevelUp},
     {"coin_tap", RenderCoinTap},

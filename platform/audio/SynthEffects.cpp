@@ -65,6 +65,19 @@ Buffer RenderLevelUp() {
   return buffer;
 }
 
+// A short wooden tick that falls in pitch, quiet enough to follow every tap.
+Buffer RenderButtonTap() {
+  Buffer buffer = MakeBuffer(0.12);
+  const Timbre shape{{}, 0.002, 0.04, 0.03};
+  double phase = 0.0;
+  for (std::size_t i = 0; i < buffer.size(); ++i) {
+    const double t = static_cast<double>(i) / kSampleRate;
+    buffer[i] += static_cast<float>(0.5 * Envelope(shape, t, 0.12) * std::sin(phase));
+    phase += kTwoPi * (620.0 + 520.0 * std::exp(-t / 0.015)) / kSampleRate;
+  }
+  return buffer;
+}
+
 Buffer RenderSettingsSample() {
   Buffer buffer = MakeBuffer(0.6);
   AddTone(buffer, {0.0, 0.6, MidiToHz(81), 1.0}, kBell);

@@ -8,6 +8,7 @@ Buffer RenderBoxOpen();         // pop with a sand whoosh, 0.35 s
 Buffer RenderLuckyBox();        // rising sparkly arpeggio, 1.2 s
 Buffer RenderSettingsSample();  // a single bell stroke, 0.6 s
 Buffer RenderCoinTap();         // two bright coin clinks, 0.2 s
+Buffer RenderButtonTap();       // a soft falling tick, 0.12 s
 Buffer RenderMusicLoop();       // 16 s tune whose end meets its start
 Buffer RenderLevelUp();         // short brass-like fanfare, 1.0 s
 

@@ -70,6 +70,13 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
   return detached;
 }
 
+void GameObject::SetAsLastSibling() {
+  if (!parent_) return;
+  auto& siblings = parent_->children_;
+  auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+  if (it != siblings.end()) std::rotate(it, it + 1, siblings.end());
+}
+
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
   component->owner_ = this;
   components_.push_back(std::move(component));

@@ -37,6 +37,8 @@ class GameObject : public Lifetime {
 
   GameObject* AddChild(std::unique_ptr<GameObject> child);
   std::unique_ptr<GameObject> DetachChild(GameObject* child);
+  // Moves this object after its siblings, so that it is drawn over them and touched first.
+  void SetAsLastSibling();
 
   template <class T>
   T* GetComponent() const {

@@ -151,7 +151,7 @@ TEST_F(MissionsBlackBox, ASetIsPlayedCollectedOnceAndReplacedTheNextDay) {
   }
   EXPECT_EQ(shown, 3);
   EXPECT_TRUE(Shown(game, std::string(kMainFaces) + "Brown"));
-  EXPECT_EQ(Balance(game), balance);
+  EXPECT_EQ(Balance(game), balance + 10000) << "the new day pays its daily bonus and no mission reward";
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kFirstBalance = 30000;
 constexpr int kPack1 = 100000;
+// Paid once, at the second start of the player's first day; later starts that day pay nothing.
+constexpr int kDailyBonus = 10000;
 constexpr const char* kKillVariable = "PELLORAN_SANDBOX_KILL_BEFORE_FINISH";
 
 class ShopBlackBox : public ::testing::Test {
@@ -59,7 +61,8 @@ class ShopBlackBox : public ::testing::Test {
   }
 
   // After a clean start has delivered what the store holds, every charged purchase is finished and
-  // credited once: the balance is the first balance plus one pack 1 per finished purchase.
+  // credited once: the balance is the first balance and the day's bonus plus one pack 1 per
+  // finished purchase.
   void ExpectEveryChargeCreditedOnce() {
     GameProcess game(Args());
     Advance(game, 1);
@@ -70,7 +73,7 @@ class ShopBlackBox : public ::testing::Test {
       if (t["state"] == "Finished") finished.insert(t["id"]);
     }
     EXPECT_EQ(Credited(game), finished);
-    EXPECT_EQ(Field(game, "StatusGold.coinTargetCount"), kFirstBalance + kPack1 * static_cast<int>(finished.size()));
+    EXPECT_EQ(Field(game, "StatusGold.coinTargetCount"), kFirstBalance + kDailyBonus + kPack1 * static_cast<int>(finished.size()));
   }
 
   TempDir dir_;
@@ -125,7 +128,7 @@ TEST_F(ShopBlackBox, AFreshPlayerSpendsEveryCoinMeetsTheNoCoinsPopupAndBuysAPack
   }
   GameProcess again(Args());
   Advance(again, 1);
-  EXPECT_EQ(Field(again, "StatusGold.coinTargetCount"), kPack1);
+  EXPECT_EQ(Field(again, "StatusGold.coinTargetCount"), kPack1 + kDailyBonus);
   EXPECT_EQ(Transactions(again), Json::parse(R"([{"id": "sandbox-1", "product": "coin_pack_1", "state": "Finished"}])"));
 }
 
@@ -140,7 +143,7 @@ TEST_F(ShopBlackBox, AGameKilledBetweenTheCreditAndTheFinishedMarkIsNotCreditedA
   }
   GameProcess game(Args());
   Advance(game, 0.5);
-  EXPECT_EQ(Field(game, "StatusGold.coinTargetCount"), kFirstBalance + 600000);
+  EXPECT_EQ(Field(game, "StatusGold.coinTargetCount"), kFirstBalance + kDailyBonus + 600000);
   EXPECT_EQ(Transactions(game), Json::parse(R"([{"id": "sandbox-1", "product": "coin_pack_2", "state": "Finished"}])"));
   EXPECT_EQ(Credited(game), std::set<std::string>{"sandbox-1"});
   const Json lines = Ask(game, {{"cmd", "log"}})["lines"];

@@ -2,8 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "account/StorageKeys.h"
 #include "platform/core/ClassState.h"
 #include "platform/core/Engine.h"
+#include "platform/time/IsoDateText.h"
 #include "support/PlatformReset.h"
 
 namespace pelloran::testing {
@@ -21,6 +23,10 @@ void EngineFixture::SetUp() {
 }
 
 void EngineFixture::TearDown() { ResetPlatformServices(); }
+
+void EngineFixture::GiveTodaysDailyBonus() {
+  Prefs::SetString(StorageKeys::kDailyBonusLastDate, ToIsoString(Now().Date()));
+}
 
 void EngineFixture::UseGameContent() { Engine::Get().SetContentDirectory(PELLORAN_CONTENT_DIR); }
 

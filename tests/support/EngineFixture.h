@@ -30,6 +30,8 @@ class EngineFixture : public ::testing::Test {
   // One automation request, answered in-process.
   Json Request(const Json& request) { return driver_->Handle(request); }
   DateTime Now() const { return clock_->Now(); }
+  // Stores today's daily bonus as taken, so that reloads within the day keep it out of the balances.
+  void GiveTodaysDailyBonus();
 
   static DateTime StartTime() { return DateTime::FromParts(2026, 3, 14, 9, 30, 0); }
 

@@ -56,6 +56,7 @@ TEST_F(RecordTest, ALaterStartKeepsTheRecordAndThePlayerId) {
   StatusGold::SetCoinCount(45000);
   StatusGold::SetPlayerLevel(4);
   StatusGold::IncreaseSpinCount();
+  GiveTodaysDailyBonus();
 
   ClassState::ResetAll();
   StatusGold::LoadUserData();
@@ -96,6 +97,7 @@ TEST_F(RecordTest, AfterTheDebugWipeTheRunGoesOnAndTheNextLoadStartsAfresh) {
 
 TEST_F(RecordTest, AStoreWithoutALevelLoadsLevelZeroWithTheHighLevelThreshold) {
   Prefs::SetInt(StorageKeys::kFirstLoad, 1);
+  GiveTodaysDailyBonus();
   StatusGold::LoadUserData();
   EXPECT_EQ(StatusGold::GetPlayerLevel(), 0);
   EXPECT_DOUBLE_EQ(StatusGold::GetLevelMultiplikator(), 1.0);

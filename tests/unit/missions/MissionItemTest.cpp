@@ -122,6 +122,7 @@ TEST_F(MissionItemTest, CollectingPaysOnceAndAFurtherTapOrRestartPaysNothing) {
   EXPECT_EQ(Balance(), before + 6000);
   EXPECT_EQ(row.buttonGreen->GetComponent<AudioSource>()->playCount(), 1) << "the paying tap sounds, once";
 
+  GiveTodaysDailyBonus();
   ClassState::ResetAll();
   RebuildMenuAtLevel(1);
   MissionPopupWrapper::OpenPopup();

@@ -43,6 +43,7 @@ TEST_F(MissionSetTest, ASecondLoadTheSameDayChangesNothing) {
   const int id = MissionPopupWrapper::GetActiveMissionIds()[0];
   MissionPopupWrapper::ProcessCounter(1, RowAt(id).missionType);
   MenuMission::HideNotificationIcon();
+  GiveTodaysDailyBonus();
   const Json before = Request({{"cmd", "prefs"}})["prefs"];
 
   LoadAt(DateTime::FromParts(2026, 3, 14, 23, 59, 59));

@@ -31,6 +31,7 @@ class ShopTest : public SandboxFixture {
   void Launch(SandboxInit init = SandboxInit::Ok) {
     store_->SetInitialization(init);
     LoadScene("MainScene");
+    GiveTodaysDailyBonus();
     Advance(0.1);
     Log::TakeLines();
   }

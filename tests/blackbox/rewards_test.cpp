@@ -1,0 +1,125 @@
+// Trophies, the lucky box and the daily bonus through the real game: a box opened
+// for a full set of special items gives the trophy in reach, which the collection
+// still shows after a restart; with every trophy won it gives a nugget; the next
+// local day brings the daily bonus again.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "blackbox/GameProcess.h"
+
+namespace pelloran::blackbox {
+namespace {
+
+class RewardsBlackBox : public ::testing::Test {
+ protected:
+  std::vector<std::string> Args(const std::string& clock) const {
+    return {"--data-dir", dir_.str(), "--clock", clock, "--seed", "5"};
+  }
+  static Json Ask(GameProcess& game, const Json& request) {
+    const Json answer = game.Request(request);
+    EXPECT_EQ(answer["ok"], true) << request << " -> " << answer;
+    return answer;
+  }
+  static void Advance(GameProcess& game, double seconds) { Ask(game, {{"cmd", "advance"}, {"seconds", seconds}}); }
+  static void TapAndSettle(GameProcess& game, const std::string& path) {
+    Ask(game, {{"cmd", "tap"}, {"path", path}});
+    Advance(game, 0.5);
+  }
+  static int Coins(GameProcess& game) {
+    return Ask(game, {{"cmd", "field"}, {"name", "StatusGold.coinTargetCount"}})["value"];
+  }
+  static Json Object(GameProcess& game, const std::string& path) {
+    return Ask(game, {{"cmd", "object"}, {"path", path}})["object"];
+  }
+  static bool Showing(GameProcess& game, const std::string& path) { return Object(game, path)["activeInHierarchy"]; }
+  static Json Component(GameProcess& game, const std::string& path, const std::string& type) {
+    const Json object = Object(game, path);
+    for (const Json& component : object["components"])
+      if (component["type"] == type) return component;
+    ADD_FAILURE() << path << " has no " << type;
+    return Json::object();
+  }
+  static Json Pref(GameProcess& game, const std::string& key) {
+    const Json prefs = Ask(game, {{"cmd", "prefs"}})["prefs"];
+    return prefs.contains(key) ? prefs[key]["value"] : Json();
+  }
+  // What a full set of special items on a board does: the lucky box opens.
+  static void CompleteSpecialItemSet(GameProcess& game) {
+    Ask(game, {{"cmd", "call"}, {"name", "LuckyBox.ShowPopup"}});
+    Advance(game, 0.5);
+  }
+  static int SoundsOf(GameProcess& game, const std::string& clip) {
+    int count = 0;
+    const Json events = Ask(game, {{"cmd", "events"}})["events"];
+    for (const Json& event : events)
+      count += event["type"] == "sound" && event["clip"] == clip;
+    return count;
+  }
+
+  static constexpr const char* kCard1 = "CanvasPopups/Trophies/ScrollPanel/ContentTrophies/Trophy1";
+  TempDir dir_;
+};
+
+TEST_F(RewardsBlackBox, ABoxGivesTheTrophyInReachThenANuggetAndTheNextDayBringsTheBonus) {
+  {
+    GameProcess game(Args("2026-05-02T10:00:00"));
+    Advance(game, 0.5);
+    EXPECT_FALSE(Showing(game, "CanvasPopups/DailyBonus"));
+    EXPECT_EQ(Coins(game), 30000);
+    // A player at level 2, where only the first trophy is in reach.
+    Ask(game, {{"cmd", "prefs.set"}, {"key", "playerLevel"}, {"type", "int"}, {"value", 2}});
+  }
+  {
+    GameProcess game(Args("2026-05-02T10:05:00"));
+    Advance(game, 0.5);
+    ASSERT_TRUE(Showing(game, "CanvasPopups/DailyBonus"));
+    EXPECT_EQ(Coins(game), 41000);
+    TapAndSettle(game, "CanvasPopups/DailyBonus/Panel/Collect");
+
+    Ask(game, {{"cmd", "events"}});
+    Ask(game, {{"cmd", "random"}, {"queue", {0.6}}});
+    CompleteSpecialItemSet(game);
+    EXPECT_EQ(SoundsOf(game, "lucky_box"), 1);
+    TapAndSettle(game, "CanvasPopups/LuckyBox/Panel/Open");
+    EXPECT_EQ(Component(game, "CanvasPopups/LuckyBoxOpened/Panel/Headline", "Text")["text"], "YOU COLLECTED A TROPHY!");
+    EXPECT_EQ(Pref(game, "trophy_unlocked_1"), 1);
+    TapAndSettle(game, "CanvasPopups/LuckyBoxOpened/Panel/Collect");
+    EXPECT_FALSE(Showing(game, "CanvasPopups/LuckyBox"));
+    EXPECT_TRUE(Showing(game, "CanvasPopups/Trophies"));
+    EXPECT_EQ(Coins(game), 41000);
+  }
+  {
+    GameProcess game(Args("2026-05-02T11:00:00"));
+    Advance(game, 0.5);
+    EXPECT_FALSE(Showing(game, "CanvasPopups/DailyBonus"));
+    TapAndSettle(game, "CanvasMainMenu/MenuButtons/Trophies");
+    EXPECT_EQ(Component(game, kCard1, "TrophyCardItem")["unlocked"], true);
+    EXPECT_EQ(Component(game, std::string(kCard1) + "/Picture", "Image")["color"][3], 1.0);
+    EXPECT_EQ(Component(game, "CanvasPopups/Trophies/ScrollPanel/ContentTrophies/Trophy2/Picture", "Image")["color"][3],
+              0.3f);
+    TapAndSettle(game, "CanvasPopups/Trophies/Panel/Close");
+
+    for (int id = 1; id <= 12; ++id)
+      Ask(game, {{"cmd", "prefs.set"}, {"key", "trophy_unlocked_" + std::to_string(id)}, {"type", "int"}, {"value", 1}});
+    CompleteSpecialItemSet(game);
+    TapAndSettle(game, "CanvasPopups/LuckyBox/Panel/Open");
+    TapAndSettle(game, "CanvasPopups/LuckyBox/Panel/Open");
+    EXPECT_EQ(Component(game, "CanvasPopups/LuckyBoxOpened/Panel/Nugget/Amount", "Text")["text"], "11,000");
+    EXPECT_EQ(Coins(game), 52000);
+    TapAndSettle(game, "CanvasPopups/LuckyBoxOpened/Panel/Collect");
+    EXPECT_FALSE(Showing(game, "CanvasPopups/Trophies"));
+
+    Ask(game, {{"cmd", "clock"}, {"set", "2026-05-03T00:01:00"}});
+    TapAndSettle(game, "MainMenuScreen/Games/Game1");
+    ASSERT_EQ(Ask(game, {{"cmd", "scene"}})["scene"], "Game1Scene");
+    Ask(game, {{"cmd", "tap"}, {"handler", "HomeButton.HomeClick"}});
+    Advance(game, 0.5);
+    EXPECT_TRUE(Showing(game, "CanvasPopups/DailyBonus"));
+    EXPECT_EQ(Coins(game), 63000);
+    EXPECT_EQ(Pref(game, "DAILY_BONUS_LAST_DATE").get<std::string>().substr(0, 19), "2026-05-03T00:00:00");
+  }
+}
+
+}  // namespace
+}  // namespace pelloran::blackbox
