@@ -2,6 +2,7 @@
 #include "board/BoardConstants.h"
 #include "board/GameBoxBase.h"
 #include "board/GameWrapper.h"
+#include "board/SkipMissing.h"
 #include "platform/core/GameObject.h"
 #include "platform/random/Random.h"
 
@@ -23,10 +24,11 @@ GameObject& LabelOf(int index) {
 
 }  // namespace
 
+// A step that meets a missing label or slot leaves the other steps running.
 void GameWrapper::FixedUpdate(float) {
-  WinLabelStep();
-  SpecialItemStep();
-  MummyStep();
+  SkipMissing("the win label step", WinLabelStep);
+  SkipMissing("the special-item step", SpecialItemStep);
+  SkipMissing("the mummy step", MummyStep);
 }
 
 void GameWrapper::WinLabelStep() {
@@ -54,12 +56,6 @@ void GameWrapper::WinLabelStep() {
       each->SetActive(false);
     statics.fadeOutWinLabel = false;
   }
-}
-
-void GameWrapper::SpecialItemStep() {
-  if (!statics.resetSpecialItem || !(statics.delaySpecial < Time::Now())) return;
-  statics.resetSpecialItem = false;
-  ResetSpecialItems();
 }
 
 void GameWrapper::TriggerRandomBox(bool spinCostCoin) {
