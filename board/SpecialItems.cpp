@@ -3,7 +3,9 @@
 #include "board/GameWrapper.h"
 #include "board/SkipMissing.h"
 #include "missions/MissionPopupWrapper.h"
+#include "platform/core/GameObject.h"
 #include "platform/store/PrefsStore.h"
+#include "platform/ui/Animator.h"
 
 namespace pelloran {
 
@@ -22,6 +24,15 @@ Ref<Image>& Slot(int k) {
   return *slots[k - 1];
 }
 
+// A slot that fills pops in.
+void ShowSlot(Image& slot, bool full) {
+  const auto& s = GameWrapper::statics;
+  const SpriteRef& picture = full ? s.boxItemSpecialStatic : s.spcecialItemClosedStatic;
+  const bool fills = full && slot.sprite != picture;
+  slot.sprite = picture;
+  if (Animator* pop = slot.gameObject().GetComponent<Animator>(); pop && fills) pop->SetTrigger("goFill");
+}
+
 // Opens the lucky box that a full set earns; the lucky box connects here when it joins the game.
 void ShowLuckyBox() {}
 }  // namespace
@@ -34,8 +45,7 @@ void GameWrapper::ShowSpecialItems(int filled) {
   for (int k = 1; k <= kMaxSlots; ++k) {
     if (k > kAlwaysShownSlots && k > inUse) continue;
     const bool full = k <= inUse && k <= filled;
-    SkipMissing("a special-item slot",
-                [&] { Slot(k)->sprite = full ? statics.boxItemSpecialStatic : statics.spcecialItemClosedStatic; });
+    SkipMissing("a special-item slot", [&] { ShowSlot(*Slot(k), full); });
   }
 }
 

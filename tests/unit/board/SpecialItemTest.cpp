@@ -34,6 +34,9 @@ class SpecialItemTest : public BoardFixture {
     }
     return shown;
   }
+  static size_t Pops(int k) {
+    return Engine::Get().FindByPath("Game/Slot" + std::to_string(k))->GetComponent<Animator>()->triggersFired().size();
+  }
   static int Stored(int game) { return Prefs::GetInt("gameSpecialWinCount" + std::to_string(game), 0); }
   // A special item on the next closed box, as a paid spin finds it.
   void FindSpecialItem() {
@@ -72,6 +75,10 @@ TEST_F(SpecialItemTest, TheThirdItemOpensTheLuckyBoxStoresZeroAndEmptiesTheSlots
   FindSpecialItem();
   EXPECT_EQ(Slots(), "FF.");
   EXPECT_EQ(Stored(1), 2);
+  // Each slot pops once, when it fills.
+  EXPECT_EQ(Pops(1), 1u);
+  EXPECT_EQ(Pops(2), 1u);
+  EXPECT_EQ(Pops(3), 0u);
   FindSpecialItem();
   EXPECT_EQ(Stored(1), 0);
   EXPECT_EQ(Slots(), "FFF");
