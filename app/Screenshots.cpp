@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "app/BoardMoments.h"
 #include "app/Presentation.h"
 #include "platform/core/Engine.h"
 #include "platform/core/RectTransform.h"
@@ -78,6 +79,23 @@ void ShootScenes(Shooter& shooter) {
   }
 }
 
+// Moments of play on the game boards that the content holds.
+void ShootBoardMoments(Shooter& shooter, Driver& driver) {
+  const std::vector<std::string> scenes = SceneNames();
+  for (const BoardMoment& moment : BoardMoments()) {
+    if (std::find(scenes.begin(), scenes.end(), moment.scene) == scenes.end()) continue;
+    std::string error;
+    if (!Engine::Get().LoadSceneNow(moment.scene, &error)) {
+      shooter.Fail(std::string("scene ") + moment.scene + ": " + error);
+      continue;
+    }
+    shooter.Settle();
+    CloseAllPopups();
+    moment.stage(driver);
+    shooter.Shoot(moment.shot);
+  }
+}
+
 // The popup convention: a popup opens when its object under "CanvasPopups" is activated.
 void ShootPopups(Shooter& shooter) {
   std::string error;
@@ -107,6 +125,7 @@ int WriteAllScreenshots(Session&, Driver& driver, const std::string& dir) {
   }
   Shooter shooter(driver, dir, *canvas);
   ShootScenes(shooter);
+  ShootBoardMoments(shooter, driver);
   ShootPopups(shooter);
   std::printf("wrote %d screenshots to %s\n", shooter.written(), dir.c_str());
   return shooter.failed() == 0 ? 0 : 1;

@@ -11,7 +11,7 @@ namespace pelloran {
 namespace {
 // Board units onto the layout: x to the right, y upwards; the rectangle's pivot
 // is the middle of the character's feet, so a mirrored character stays in place.
-constexpr float kLayoutX0 = 473, kLayoutPerUnitX = 72;
+constexpr float kLayoutX0 = 440, kLayoutPerUnitX = 63.5f;
 constexpr float kLayoutY0 = 1566, kLayoutPerUnitY = 58;
 
 constexpr float kCheer1Below = 0.25f, kCheer2Below = 0.5f;
