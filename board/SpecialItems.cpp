@@ -1,5 +1,7 @@
 // The special-item slots of the board: the stored count of each game fills them,
 // and a full set opens the lucky box and empties the slots ten seconds later.
+#include <algorithm>
+
 #include "board/GameWrapper.h"
 #include "board/SkipMissing.h"
 #include "missions/MissionPopupWrapper.h"
@@ -15,7 +17,8 @@ constexpr double kEmptySlotsAfterSeconds = 10.0;
 constexpr int kAlwaysShownSlots = 3;
 constexpr int kMaxSlots = 5;
 
-int StoredCount() { return Prefs::GetInt(GameWrapper::GetSpecialItemPrefsKey(), 0); }
+// A damaged store's negative count counts as none collected, so the next item fills slot 1.
+int StoredCount() { return std::max(0, Prefs::GetInt(GameWrapper::GetSpecialItemPrefsKey(), 0)); }
 
 Ref<Image>& Slot(int k) {
   auto& s = GameWrapper::statics;

@@ -67,7 +67,8 @@ TEST_P(SpecialItemStartTest, TheBoardShowsItsStoredCountAndCompletesAFullSetAtSt
 INSTANTIATE_TEST_SUITE_P(Counts, SpecialItemStartTest,
                          ::testing::Values(StartCase{3, 0, "...", false}, StartCase{3, 2, "FF.", false},
                                            StartCase{4, 3, "FFF.", false}, StartCase{5, 1, "F....", false},
-                                           StartCase{3, 3, "FFF", true}, StartCase{4, 7, "FFFF", true}));
+                                           StartCase{3, 3, "FFF", true}, StartCase{4, 7, "FFFF", true},
+                                           StartCase{3, -2, "...", false}));
 
 TEST_F(SpecialItemTest, TheThirdItemOpensTheLuckyBoxStoresZeroAndEmptiesTheSlotsTenSecondsLater) {
   Build(1);
@@ -116,6 +117,14 @@ TEST_F(SpecialItemTest, EachGameKeepsItsOwnCountAcrossLeavingAndComingBack) {
   EXPECT_EQ(Slots(), "FF.");
   EXPECT_EQ(Stored(2), 2);
   EXPECT_EQ(Stored(5), 1);
+}
+
+TEST_F(SpecialItemTest, AfterADamagedNegativeCountTheNextItemFillsTheFirstSlot) {
+  Prefs::SetInt("gameSpecialWinCount1", -4);
+  Build(1);
+  FindSpecialItem();
+  EXPECT_EQ(Stored(1), 1);
+  EXPECT_EQ(Slots(), "F..");
 }
 
 // Carried to the next board, the emptying shows that board's own count.
