@@ -24,9 +24,10 @@ GameObject& LabelOf(int index) {
 
 }  // namespace
 
-// A step that meets a missing label or slot leaves the other steps running.
+// A step that meets a missing label or slot leaves the other steps running; a
+// label that is gone is given up rather than tried again at every step.
 void GameWrapper::FixedUpdate(float) {
-  SkipMissing("the win label step", WinLabelStep);
+  if (!SkipMissing("the win label step", WinLabelStep)) statics.fadeOutWinLabel = false;
   SkipMissing("the special-item step", SpecialItemStep);
   SkipMissing("the mummy step", MummyStep);
 }

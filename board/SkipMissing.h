@@ -10,12 +10,15 @@ namespace pelloran {
 // be gone (an animator, a slot image, a label). Such a hook is skipped with one
 // log line, so that the rest of the opening (payment, evaluation, label, mummy
 // step) still happens.
+// False when the action met a missing object.
 template <class Action>
-void SkipMissing(const char* what, Action action) {
+bool SkipMissing(const char* what, Action action) {
   try {
     action();
+    return true;
   } catch (const MissingReference& missing) {
     Log::Warning(std::string(what) + " skipped: " + missing.what());
+    return false;
   }
 }
 

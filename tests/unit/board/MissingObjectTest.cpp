@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "account/StatusGold.h"
 #include "board/Pirate.h"
 #include "platform/core/Engine.h"
@@ -72,6 +76,13 @@ TEST_F(MissingObjectTest, AMissingWinLabelLeavesTheOtherBoardStepsRunning) {
   ASSERT_EQ(GameWrapper::statics.mummyState, GameWrapper::MummyState::Walking);
   Advance(1.2);
   EXPECT_EQ(GameWrapper::statics.mummyState, GameWrapper::MummyState::Idle);
+  // The missing label is given up at once and logged once, and a new one can be armed.
+  const std::vector<std::string> lines = Log::TakeLines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+              return line.find("win label") != std::string::npos;
+            }),
+            1);
+  EXPECT_FALSE(GameWrapper::statics.fadeOutWinLabel);
 }
 
 }  // namespace
