@@ -8,6 +8,7 @@
 #include "account/StatusGold.h"
 #include "account/StorageKeys.h"
 #include "account/UserInfo.h"
+#include "app/BoardMoments.h"
 #include "app/Presentation.h"
 #include "missions/MissionItem.h"
 #include "missions/MissionPopupWrapper.h"
@@ -94,6 +95,23 @@ void ShootScenes(Shooter& shooter) {
     shooter.Settle();
     CloseAllPopups();
     shooter.Shoot(scene);
+  }
+}
+
+// Moments of play on the game boards that the content holds.
+void ShootBoardMoments(Shooter& shooter, Driver& driver) {
+  const std::vector<std::string> scenes = SceneNames();
+  for (const BoardMoment& moment : BoardMoments()) {
+    if (std::find(scenes.begin(), scenes.end(), moment.scene) == scenes.end()) continue;
+    std::string error;
+    if (!Engine::Get().LoadSceneNow(moment.scene, &error)) {
+      shooter.Fail(std::string("scene ") + moment.scene + ": " + error);
+      continue;
+    }
+    shooter.Settle();
+    CloseAllPopups();
+    moment.stage(driver);
+    shooter.Shoot(moment.shot);
   }
 }
 
@@ -270,6 +288,7 @@ int WriteAllScreenshots(Session&, Driver& driver, const std::string& dir) {
   }
   Shooter shooter(driver, dir, *canvas);
   ShootScenes(shooter);
+  ShootBoardMoments(shooter, driver);
   ShootMissions(shooter);
   ShootPopups(shooter);
   ShootPlayerPanel(shooter);

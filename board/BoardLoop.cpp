@@ -2,6 +2,7 @@
 #include "board/BoardConstants.h"
 #include "board/GameBoxBase.h"
 #include "board/GameWrapper.h"
+#include "board/SkipMissing.h"
 #include "platform/core/Calls.h"
 #include "platform/core/GameObject.h"
 #include "platform/random/Random.h"
@@ -24,10 +25,12 @@ GameObject& LabelOf(int index) {
 
 }  // namespace
 
+// A step that meets a missing label or slot leaves the other steps running; a
+// label that is gone is given up rather than tried again at every step.
 void GameWrapper::FixedUpdate(float) {
-  WinLabelStep();
-  SpecialItemStep();
-  MummyStep();
+  if (!SkipMissing("the win label step", WinLabelStep)) statics.fadeOutWinLabel = false;
+  SkipMissing("the special-item step", SpecialItemStep);
+  SkipMissing("the mummy step", MummyStep);
 }
 
 void GameWrapper::WinLabelStep() {
@@ -55,12 +58,6 @@ void GameWrapper::WinLabelStep() {
       each->SetActive(false);
     statics.fadeOutWinLabel = false;
   }
-}
-
-void GameWrapper::SpecialItemStep() {
-  if (!statics.resetSpecialItem || !(statics.delaySpecial < Time::Now())) return;
-  statics.resetSpecialItem = false;
-  ResetSpecialItems();
 }
 
 void GameWrapper::TriggerRandomBox(bool spinCostCoin) {

@@ -3,6 +3,7 @@
 #include "board/BoardConstants.h"
 #include "board/GameBoxBase.h"
 #include "board/GameWrapper.h"
+#include "board/SkipMissing.h"
 #include "boosters/PowerUpBar.h"
 #include "boosters/PowerUpBar2.h"
 #include "boosters/ProgressArea.h"
@@ -56,9 +57,11 @@ bool GameBoxBase::PaySpin(bool spinCostsCoin) {
 
 void GameBoxBase::FeedBoostersAndSound(bool spinCostsCoin) {
   const auto& s = GameWrapper::statics;
-  if (s.EnableProgressAreaStatic) ProgressArea::IncreaseCounter();
-  if (s.EnablePowerUpBarStatic && spinCostsCoin) PowerUpBar::IncreaseProgressBarCount();
-  if (s.EnablePowerUpBarStatic2 && spinCostsCoin) PowerUpBar2::IncreaseCounter();
+  if (s.EnableProgressAreaStatic) SkipMissing("the progress area", [] { ProgressArea::IncreaseCounter(); });
+  if (s.EnablePowerUpBarStatic && spinCostsCoin)
+    SkipMissing("the power-up bar", [] { PowerUpBar::IncreaseProgressBarCount(); });
+  if (s.EnablePowerUpBarStatic2 && spinCostsCoin)
+    SkipMissing("the second power-up bar", [] { PowerUpBar2::IncreaseCounter(); });
   audioData = gameObject().GetComponent<AudioSource>();
   if (audioData && VolumeButton::VolumeOn()) {
     audioData->SetVolume(PopupSettings::GetVolumeEffects());
@@ -69,7 +72,7 @@ void GameBoxBase::FeedBoostersAndSound(bool spinCostsCoin) {
 void GameBoxBase::ShowExplosion() {
   SetFaceAlpha(0);
   SetAnimationVisible(true);
-  animator->SetTrigger("goExplosion");
+  PlayAnimation("goExplosion");
 }
 
 int GameBoxBase::Draw(float v) const {
@@ -89,18 +92,18 @@ void GameBoxBase::ApplyOutcome(int outcome) {
   using MissionType = MissionPopupWrapper::MissionType;
   const SpriteRef faces[] = {item1, item2, item3, item4};
   if (outcome >= kPrizeLevel1 && outcome <= kPrizeLevel4) {
-    image->sprite = faces[outcome - kPrizeLevel1];
     state = State::OpenedPrize;
+    SetFace(faces[outcome - kPrizeLevel1]);
     prizeLevel = outcome;
     MissionPopupWrapper::ProcessCounter(1, MissionType::WinRounds);
   } else if (outcome == kSpecialItemLevel) {
-    image->sprite = itemSpecial;
     state = State::OpenedPrize;
+    SetFace(itemSpecial);
     prizeLevel = kSpecialItemLevel;
     MissionPopupWrapper::ProcessCounter(1, MissionType::CollectSpecialItem);
   } else if (outcome == kBomb) {
-    image->sprite = itemBomb;
     state = State::OpenedBomb;
+    SetFace(itemBomb);
     prizeLevel = kNoPrize;
   } else {
     state = State::OpenedNoPrize;

@@ -1,6 +1,7 @@
 // The box's timed states, checked every frame in a fixed order, and its closing.
 #include "board/BoardConstants.h"
 #include "board/GameBoxBase.h"
+#include "board/SkipMissing.h"
 #include "platform/core/GameObject.h"
 #include "platform/time/Time.h"
 
@@ -42,10 +43,10 @@ void GameBoxBase::Update(float frameSeconds) {
 }
 
 void GameBoxBase::ResetState() {
-  image->sprite = boxClosed;
-  SetFaceAlpha(1);
   state = State::Unopened;
   prizeLevel = kNoPrize;
+  SetFace(boxClosed);
+  SetFaceAlpha(1);
   SetAnimationVisible(false);
 }
 
@@ -58,11 +59,11 @@ void GameBoxBase::CheckIfWinNeeded(int level) {
 void GameBoxBase::TrigerCoinAnimation() {
   SetFaceAlpha(0);
   if (prizeLevel == kPrizeLevel1)
-    animator->SetTrigger("goCopperCoin");
+    PlayAnimation("goCopperCoin");
   else if (prizeLevel == kPrizeLevel2)
-    animator->SetTrigger("goSilverCoin");
+    PlayAnimation("goSilverCoin");
   else if (prizeLevel >= kPrizeLevel3)
-    animator->SetTrigger("goGoldCoin");
+    PlayAnimation("goGoldCoin");
   SetAnimationVisible(true);
   dateChangeState = Time::Now().AddSeconds(kCoinAnimationSeconds);
   state = State::ResetState;
@@ -74,9 +75,22 @@ void GameBoxBase::ShowFace() {
   SetAnimationVisible(false);
 }
 
-void GameBoxBase::SetFaceAlpha(float alpha) { image->color.a = alpha; }
+// The face and the animation of a box that lacks them are skipped: its states go on.
+void GameBoxBase::SetFace(const SpriteRef& sprite) {
+  SkipMissing("a box face", [&] { image->sprite = sprite; });
+}
 
-void GameBoxBase::SetAnimationVisible(bool visible) { animationSpriteRenderer->SetEnabled(visible); }
+void GameBoxBase::SetFaceAlpha(float alpha) {
+  SkipMissing("a box face", [&] { image->color.a = alpha; });
+}
+
+void GameBoxBase::SetAnimationVisible(bool visible) {
+  SkipMissing("a box animation", [&] { animationSpriteRenderer->SetEnabled(visible); });
+}
+
+void GameBoxBase::PlayAnimation(const char* trigger) {
+  SkipMissing("a box animation", [&] { animator->SetTrigger(trigger); });
+}
 
 void GameBoxBase::BombWaitingStep(float frameSeconds) {
   const DateTime now = Time::Now();

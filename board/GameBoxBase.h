@@ -77,7 +77,9 @@ class GameBoxBase : public Component, public Tappable {
   int Draw(float v) const;
   void ApplyOutcome(int outcome);
   void ShowFace();
+  void SetFace(const SpriteRef& sprite);
   void SetFaceAlpha(float alpha);
+  void PlayAnimation(const char* trigger);
   void SetAnimationVisible(bool visible);
   bool Due() const;
   void RegisterWhenDue();

@@ -1,6 +1,7 @@
 #include "board/GameWrapper.h"
 
 #include "board/GameBoxBase.h"
+#include "board/SkipMissing.h"
 #include "board/WeaponIcon.h"
 #include "platform/core/ClassState.h"
 #include "platform/core/CopiedFields.h"
@@ -79,7 +80,8 @@ void GameWrapper::Start() {
   statics.boxStateDictionary.emplace();
   WeaponIcon::statics.gameWrapper = this;
   kConfiguration.Copy(*this, statics, CopyWhen::Start);
-  for (const Ref<GameObject>& label : {winLabel, niceLabel, greatLabel}) label->SetActive(false);
+  for (const Ref<GameObject>& label : {winLabel, niceLabel, greatLabel})
+    SkipMissing("a win label", [&] { label->SetActive(false); });
   InitializeSpecialItems();
   if (statics.EnableSideCharacterStatic) ShowMummyProgress();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <optional>
+#include <string>
 
 #include "board/IGameWrapper.h"
 #include "platform/core/ComponentRegistry.h"
@@ -146,14 +147,17 @@ class GameWrapper : public Component, public IGameWrapper {
   static void InitializeSpecialItems();
   static void ActivateSpecialItemWin();
   static void ResetSpecialItems();
+  static std::string GetSpecialItemPrefsKey();
 
   // Mummy track.
   static void IncreaseMummyProgress();
+  static void ResetMummyProgress();
   static void ShowMummyProgress();
 
  private:
   static void WinLabelStep();
   static void SpecialItemStep();
+  static void ShowSpecialItems(int filled);
   static void MummyStep();
 };
 

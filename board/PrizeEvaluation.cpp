@@ -6,6 +6,7 @@
 #include "board/GameBoxBase.h"
 #include "board/GameWrapper.h"
 #include "board/Pirate.h"
+#include "board/SkipMissing.h"
 #include "boosters/PowerUpBar2.h"
 #include "platform/random/Random.h"
 
@@ -98,7 +99,8 @@ void GameWrapper::CheckForPrizes() {
     ActivateSpecialItemWin();
   }
   MoveMummy(won);
-  if (won && statics.EnablePowerUpBarStatic2) PowerUpBar2::DecreaseCounter();
+  if (won && statics.EnablePowerUpBarStatic2)
+    SkipMissing("the second power-up bar", [] { PowerUpBar2::DecreaseCounter(); });
 }
 
 void GameWrapper::ResetStateForLevel(int level) {

@@ -1,6 +1,7 @@
 #include "unit/board/BoardFixture.h"
 
 #include "account/StatusGold.h"
+#include "board/Pirate.h"
 #include "platform/core/Engine.h"
 #include "platform/random/Random.h"
 
@@ -31,6 +32,7 @@ GameObject& BoardFixture::CreateBoard(const BoardConfig& config) {
   wrapper->EnableBomb = config.enableBomb;
   wrapper->EnableSideCharacter = config.enableSideCharacter;
   wrapper->EnableCharacter = config.enableCharacter;
+  wrapper->EnablePowerUpBar = config.enablePowerUpBar;
   wrapper->EnablePowerUpBar2 = config.enablePowerUpBar2;
   wrapper->specialItemCount = config.specialItemCount;
   wrapper->boxClosed = {"Sprites/Board/box_closed"};
@@ -46,7 +48,36 @@ GameObject& BoardFixture::CreateBoard(const BoardConfig& config) {
   wrapper->greatLabel = root->FindChild("GreatLabel");
   wrapper->winLabel = root->FindChild("WinLabel");
   for (int id = 0; id < GameWrapper::kBoxCount; ++id) AddBox(*root, id, id != config.silentBox);
+  if (config.withSlots) AddSlots(*root, *wrapper);
+  if (config.withPirate) AddPirate(*root);
+  if (config.withMummy) AddMummy(*root, *wrapper);
   return *root;
+}
+
+void BoardFixture::AddSlots(GameObject& root, GameWrapper& wrapper) {
+  Engine& engine = Engine::Get();
+  wrapper.spcecialItemClosed = {"Sprites/Board/special_slot_empty"};
+  Ref<Image>* slots[] = {&wrapper.specialItem1, &wrapper.specialItem2, &wrapper.specialItem3, &wrapper.specialItem4,
+                         &wrapper.specialItem5};
+  for (int k = 1; k <= 5; ++k) {
+    GameObject* slot = engine.Instantiate("BoardSlot", &root);
+    slot->name = "Slot" + std::to_string(k);
+    if (k <= 3 || k <= wrapper.specialItemCount) *slots[k - 1] = slot->GetComponent<Image>();
+  }
+}
+
+void BoardFixture::AddPirate(GameObject& root) {
+  GameObject* pirate = Engine::Get().CreateObject("Pirate", &root);
+  pirate->rect.pivot = {0.5f, 1};
+  pirate->AddComponent<SpriteRenderer>();
+  pirate->AddComponent<Animator>()->controller = "hero";
+  pirate->AddComponent<Pirate>();
+}
+
+void BoardFixture::AddMummy(GameObject& root, GameWrapper& wrapper) {
+  Engine& engine = Engine::Get();
+  engine.Instantiate("BoardMummy", &root);
+  wrapper.mummyProgressSlider = engine.Instantiate("BoardMummyTrack", &root)->GetComponent<Slider>();
 }
 
 void BoardFixture::AddBox(GameObject& root, int id, bool withSound) {
@@ -87,6 +118,13 @@ GameObject& BoardFixture::Label(const char* name) {
 void BoardFixture::TapBox(int id, double v) {
   Random::Queue({v});
   Engine::Get().Tap(Box(id).gameObject());
+}
+
+void BoardFixture::EnterGame(int game) {
+  LoadScene("MainScene");
+  Advance(0.1);
+  LoadScene("Game" + std::to_string(game) + "Scene");
+  Advance(0.6);
 }
 
 void BoardFixture::ShowPrize(int id, int level) {

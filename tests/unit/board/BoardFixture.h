@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "board/BoardConstants.h"
 #include "board/GameBoxBase.h"
 #include "board/GameWrapper.h"
 #include "support/EngineFixture.h"
@@ -20,8 +21,13 @@ struct BoardConfig {
   bool enableSideCharacter = false;
   // The character's cheer draws random values of its own: off, so queued values reach the board.
   bool enableCharacter = false;
+  bool enablePowerUpBar = false;
   bool enablePowerUpBar2 = false;
   int specialItemCount = 3;
+  // The slots, the hero and the mummy with its track, as the game's prefabs build them.
+  bool withSlots = false;
+  bool withPirate = false;
+  bool withMummy = false;
   // The id of a box built without an audio source, or -1.
   int silentBox = -1;
 };
@@ -51,11 +57,16 @@ class BoardFixture : public EngineFixture {
   void TapBox(int id, double v);
   // Puts a prize on a box directly, as if it had been opened earlier.
   static void ShowPrize(int id, int level);
+  // Enters game N from the main menu, as a player does, and waits for its boxes.
+  void EnterGame(int game);
 
   GameObject* board_ = nullptr;
 
  private:
   static void AddBox(GameObject& root, int id, bool withSound);
+  static void AddSlots(GameObject& root, GameWrapper& wrapper);
+  static void AddPirate(GameObject& root);
+  static void AddMummy(GameObject& root, GameWrapper& wrapper);
 };
 
 }  // namespace pelloran::testing

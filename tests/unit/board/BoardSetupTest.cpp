@@ -95,6 +95,7 @@ TEST_F(BoardSetupTest, ABoardWithTheMummyShowsItsProgressAtZero) {
 TEST_F(BoardSetupTest, TheNextBoardBringsItsOwnConfigurationAndRegistry) {
   BuildBoard();
   GameWrapper::statics.mummyState = GameWrapper::MummyState::Walking;
+  GameWrapper::statics.mummyDateTime = Now().AddSeconds(60);
   Engine::Get().Destroy(board_);
   Advance(kFrame);
   BoardConfig second;
