@@ -7,7 +7,7 @@ CMAKE_FLAGS ?=
 PRESET ?= dev
 TEST_PRESET ?= ci
 
-.PHONY: deps build play test test-asan bench screenshots package clean
+.PHONY: deps build play test test-asan bench screenshots package format format-check clean
 
 deps:
 	scripts/install-deps
@@ -43,6 +43,13 @@ package: deps
 	cmake --preset release $(CMAKE_FLAGS)
 	cmake --build build-release -j $(JOBS)
 	cd build-release && cpack -G DEB
+
+# The code's layout (.clang-format): CI checks it, `make format` rewrites every file to it.
+format-check: deps
+	scripts/check-format
+
+format: deps
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) build-release
