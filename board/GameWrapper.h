@@ -122,7 +122,7 @@ class GameWrapper : public Component, public IGameWrapper {
   void Awake() override;
   void Start() override;
   void FixedUpdate(float stepSeconds) override;
-  void TriggerWeapon(int weaponId) override;
+  bool TriggerWeapon(int weaponId) override;
 
   // Registry of the current board's boxes.
   static GameBoxBase* Box(int boxId);
@@ -145,6 +145,10 @@ class GameWrapper : public Component, public IGameWrapper {
   static void InitializeSpecialItems();
   static void ActivateSpecialItemWin();
   static void ResetSpecialItems();
+
+  // Weapons: the selected weapon's openings; false when the board has no closed box
+  // for it, which keeps the charge.
+  static bool FireWeapon(int weaponId);
 
   // Mummy track.
   static void IncreaseMummyProgress();

@@ -10,6 +10,12 @@ class Pirate : public Component {
  public:
   // The cheer after a win; the level is not used.
   static void AnimateJump(int level);
+  // The strike after a bomb blast or a weapon.
+  static void AnimateWeapon();
+  // The walk of the first power-up, started by the first power-up bar.
+  static void AnimatePowerUp();
+  // The leaps of the second power-up, started by the second power-up bar.
+  static void AnimatePowerUp2();
 };
 
 }  // namespace pelloran
