@@ -59,10 +59,6 @@ std::vector<int> Targets(int weaponId, double v) {
 bool GameWrapper::TriggerWeapon(int weaponId) { return FireWeapon(weaponId); }
 
 bool GameWrapper::FireWeapon(int weaponId) {
-  if (FindRandBoxBox(0) < 0) {
-    Pirate::AnimateWeapon();
-    return false;
-  }
   const std::vector<int> targets = Targets(weaponId, static_cast<double>(Random::Value()));
   for (int id : targets)
     if (GameBoxBase* box = Box(id)) box->ProcessBoxClick(false);
