@@ -204,7 +204,10 @@ void ShootLevelUps(Shooter& shooter) {
 }
 
 // The boosters part-way filled, and the weapon charged and just fired, on boards under the main menu canvas.
+// Content without the game's boards (the engine's test scenes) gets none of these.
 void ShootBoostersAndWeapon(Shooter& shooter) {
+  const std::vector<std::string> scenes = SceneNames();
+  if (std::find(scenes.begin(), scenes.end(), "Game1Scene") == scenes.end()) return;
   std::string error;
   if (!Engine::Get().LoadSceneNow("MainScene", &error)) return shooter.Fail("scene MainScene: " + error);
   if (!Engine::Get().FindByPath("CanvasMainMenu/WeaponIcon")) return;

@@ -34,6 +34,12 @@ void WeaponIcon::Statics::Visit(FieldVisitor& v) {
   v.Field("lastActivationDate", lastActivationDate);
 }
 
+void WeaponIcon::VisitFields(FieldVisitor& v) {
+  v.Observe("isActive", statics.isActive);
+  v.Observe("animationReadyWeaponStart", statics.animationReadyWeaponStart);
+  v.Observe("animateReadyWeaponScale", statics.animateReadyWeaponScale);
+}
+
 // The icon comes anew with every return home; a charge kept from before shows at once.
 void WeaponIcon::Start() {
   statics.backgroundImage = gameObject().GetComponent<Image>();

@@ -36,6 +36,7 @@ class WeaponIcon : public Component, public Tappable {
   // Defined after the class: a nested struct's initialisers are usable only there.
   static Statics statics;
 
+  void VisitFields(FieldVisitor& v) override;
   void Start() override;
   void FixedUpdate(float) override { Pulse(); }
   void OnTap() override { Tap(); }

@@ -30,7 +30,11 @@ void PowerUpBar::Statics::Visit(FieldVisitor& v) {
   v.Field("animateHeadScale", animateHeadScale);
 }
 
-void PowerUpBar::VisitFields(FieldVisitor& v) { kFields.VisitFields(v, *this); }
+void PowerUpBar::VisitFields(FieldVisitor& v) {
+  kFields.VisitFields(v, *this);
+  v.Observe("progressBarCount", statics.progressBarCount);
+  v.Observe("animateHead", statics.animateHead);
+}
 
 void PowerUpBar::Start() {
   kFields.Copy(*this, statics, CopyWhen::Start);

@@ -20,7 +20,11 @@ void PowerUpBar2::Statics::Visit(FieldVisitor& v) {
   v.Field("delay", delay);
 }
 
-void PowerUpBar2::VisitFields(FieldVisitor& v) { kFields.VisitFields(v, *this); }
+void PowerUpBar2::VisitFields(FieldVisitor& v) {
+  kFields.VisitFields(v, *this);
+  v.Observe("powerUpCount", statics.powerUpCount);
+  v.Observe("activatePowerUp", statics.activatePowerUp);
+}
 
 void PowerUpBar2::Start() {
   kFields.Copy(*this, statics, CopyWhen::Start);

@@ -55,7 +55,11 @@ void ProgressArea::Statics::Visit(FieldVisitor& v) {
   v.Field("delay", delay);
 }
 
-void ProgressArea::VisitFields(FieldVisitor& v) { kFields.VisitFields(v, *this); }
+void ProgressArea::VisitFields(FieldVisitor& v) {
+  kFields.VisitFields(v, *this);
+  v.Observe("counter", Prefs::GetInt(statics.PROGRESS_COUNTER_KEY));
+  v.Observe("needReset", statics.needReset);
+}
 
 // The first redraw waits for the first fixed step, when the whole board has started: a
 // completion at start then counts its special item on this board, whatever the start order.
