@@ -7,6 +7,7 @@
 #include "menus/QuickInfo.h"
 #include "platform/core/ClassState.h"
 #include "platform/core/GameObject.h"
+#include "platform/store/PrefsStore.h"
 #include "platform/ui/Sprites.h"
 
 namespace pelloran {
@@ -32,6 +33,7 @@ void WeaponIcon::Statics::Visit(FieldVisitor& v) {
   v.Field("animateReadyWeaponScale", animateReadyWeaponScale);
   v.Field("animationReadyweaponStartPhase2", animationReadyweaponStartPhase2);
   v.Field("lastActivationDate", lastActivationDate);
+  v.Field("WEAPON_CHARGED", WEAPON_CHARGED);
 }
 
 void WeaponIcon::VisitFields(FieldVisitor& v) {
@@ -40,8 +42,10 @@ void WeaponIcon::VisitFields(FieldVisitor& v) {
   v.Observe("animateReadyWeaponScale", statics.animateReadyWeaponScale);
 }
 
-// The icon comes anew with every return home; a charge kept from before shows at once.
+// The icon comes anew with every return home and at every launch; a charge kept from
+// before, in this run or a stored one, shows at once.
 void WeaponIcon::Start() {
+  statics.isActive = statics.isActive || Prefs::GetInt(statics.WEAPON_CHARGED) != 0;
   statics.backgroundImage = gameObject().GetComponent<Image>();
   GameObject* picture = gameObject().GetChild(0);
   statics.weaponImage = picture ? picture->GetComponent<Image>() : nullptr;
@@ -61,12 +65,14 @@ void WeaponIcon::ShowBackground() {
 
 void WeaponIcon::ActivateWeapon() {
   statics.isActive = true;
+  Prefs::SetInt(statics.WEAPON_CHARGED, 1);
   ShowBackground();
   statics.animationReadyWeaponStart = true;
 }
 
 void WeaponIcon::DectivateWeapon() {
   statics.isActive = false;
+  Prefs::SetInt(statics.WEAPON_CHARGED, 0);
   ShowBackground();
 }
 

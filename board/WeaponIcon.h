@@ -1,6 +1,8 @@
 #pragma once
 #include <optional>
+#include <string>
 
+#include "account/StorageKeys.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/time/DateTimeFields.h"
 #include "platform/time/Time.h"
@@ -11,7 +13,8 @@ namespace pelloran {
 // The weapon icon of the main menu canvas. Every hundredth paid spin charges
 // the selected weapon: the icon lights up and its picture pulses. A tap on the
 // charged icon during a game fires the weapon on the board; a tap otherwise
-// tells the player that the weapon is not ready.
+// tells the player that the weapon is not ready. The charge lasts until it is
+// fired, across restarts.
 class WeaponIcon : public Component, public Tappable {
   PELLORAN_COMPONENT(WeaponIcon)
  public:
@@ -31,6 +34,8 @@ class WeaponIcon : public Component, public Tappable {
     float animateReadyWeaponScale = 1;
     bool animationReadyweaponStartPhase2 = false;
     std::optional<DateTime> lastActivationDate;
+    // The charge is stored, so that a restart does not take away a shot earned with paid spins.
+    std::string WEAPON_CHARGED = StorageKeys::kWeaponCharged;
     void Visit(FieldVisitor& v);
   };
   // Defined after the class: a nested struct's initialisers are usable only there.

@@ -1,9 +1,11 @@
-// The weapon through the real game: a hundred paid spins charge it, and a tap on
-// the weapon icon in a game opens the selected weapon's boxes without taking coins.
+// The weapon through the real game: a hundred paid spins charge it, the charge
+// outlasts a restart, and a tap on the weapon icon in a game opens the selected
+// weapon's boxes without taking coins.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "blackbox/GameProcess.h"
 
@@ -21,6 +23,14 @@ class WeaponBlackBox : public ::testing::Test {
     return Ask(game, {{"cmd", "field"}, {"name", name}})["value"];
   }
   static void Advance(GameProcess& game, double seconds) { Ask(game, {{"cmd", "advance"}, {"seconds", seconds}}); }
+  std::vector<std::string> Args() const {
+    return {"--data-dir", dir_.str(), "--clock", "2026-03-14T09:30:00", "--seed", "5"};
+  }
+  static void EnterGame1(GameProcess& game) {
+    Ask(game, {{"cmd", "tap"}, {"path", "MainMenuScreen/Games/Game1"}});
+    Advance(game, 1.0);
+    ASSERT_EQ(Ask(game, {{"cmd", "scene"}})["scene"], "Game1Scene");
+  }
   static std::string BoxState(GameProcess& game, int id) {
     const Json object = Ask(game, {{"cmd", "object"}, {"path", "Game/Board/Box" + std::to_string(id)}})["object"];
     for (const Json& component : object["components"])
@@ -31,29 +41,34 @@ class WeaponBlackBox : public ::testing::Test {
   TempDir dir_;
 };
 
-TEST_F(WeaponBlackBox, AHundredPaidSpinsChargeTheWeaponAndItsShotOpensThePatternForFree) {
-  GameProcess game({"--data-dir", dir_.str(), "--clock", "2026-03-14T09:30:00", "--seed", "5"});
-  Ask(game, {{"cmd", "call"}, {"name", "StatusGold.SetWeaponSelectedId"}, {"args", {4}}});
-  Ask(game, {{"cmd", "tap"}, {"path", "MainMenuScreen/Games/Game1"}});
-  Advance(game, 1.0);
-  ASSERT_EQ(Ask(game, {{"cmd", "scene"}})["scene"], "Game1Scene");
-  EXPECT_EQ(Field(game, "WeaponIcon.isActive"), false);
+TEST_F(WeaponBlackBox, AHundredPaidSpinsChargeTheWeaponItOutlastsARestartAndItsShotOpensThePatternForFree) {
+  {
+    GameProcess game(Args());
+    Ask(game, {{"cmd", "call"}, {"name", "StatusGold.SetWeaponSelectedId"}, {"args", {4}}});
+    EnterGame1(game);
+    EXPECT_EQ(Field(game, "WeaponIcon.isActive"), false);
 
-  // Each spin: a random start for the search, then a draw that leaves the box empty.
-  for (int spin = 1; spin <= 100; ++spin) {
-    Ask(game, {{"cmd", "random"}, {"queue", {0.0, 0.99}}});
-    Ask(game, {{"cmd", "tap"}, {"path", "Game/Spin"}});
-    Advance(game, 0.75);
-    if (spin == 99) {
-      EXPECT_EQ(Field(game, "WeaponIcon.isActive"), false);
+    // Each spin: a random start for the search, then a draw that leaves the box empty.
+    for (int spin = 1; spin <= 100; ++spin) {
+      Ask(game, {{"cmd", "random"}, {"queue", {0.0, 0.99}}});
+      Ask(game, {{"cmd", "tap"}, {"path", "Game/Spin"}});
+      Advance(game, 0.75);
+      if (spin == 99) {
+        EXPECT_EQ(Field(game, "WeaponIcon.isActive"), false);
+      }
     }
+    EXPECT_EQ(Field(game, "StatusGold.spinCount"), 100);
+    EXPECT_EQ(Field(game, "WeaponIcon.isActive"), true);
+    const Json icon = Ask(game, {{"cmd", "object"}, {"path", "CanvasMainMenu/WeaponIcon"}})["object"];
+    EXPECT_EQ(icon["components"][0]["sprite"], "Sprites/MainMenu/WeaponIcon/weapon_active");
+    EXPECT_EQ(Field(game, "StatusGold.coinTargetCount"), 30000 - 100 * 100);
   }
-  EXPECT_EQ(Field(game, "StatusGold.spinCount"), 100);
-  EXPECT_EQ(Field(game, "WeaponIcon.isActive"), true);
-  const Json icon = Ask(game, {{"cmd", "object"}, {"path", "CanvasMainMenu/WeaponIcon"}})["object"];
-  EXPECT_EQ(icon["components"][0]["sprite"], "Sprites/MainMenu/WeaponIcon/weapon_active");
+
+  GameProcess game(Args());
+  Advance(game, 0.1);
+  EXPECT_EQ(Field(game, "WeaponIcon.isActive"), true) << "the charge outlasts the restart";
+  EnterGame1(game);
   const Json coins = Field(game, "StatusGold.coinTargetCount");
-  EXPECT_EQ(coins, 30000 - 100 * 100);
 
   // Weapon 4 aims at round(0.5 x 14) = 7 and blasts its nine boxes; every one draws empty.
   Ask(game, {{"cmd", "random"}, {"queue", {0.5, 0.99, 0.99, 0.99, 0.99, 0.99, 0.99, 0.99, 0.99, 0.99}}});

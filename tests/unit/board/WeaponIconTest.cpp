@@ -11,9 +11,11 @@
 #include "board/GameBoxBase.h"
 #include "board/GameWrapper.h"
 #include "board/WeaponIcon.h"
+#include "platform/core/ClassState.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/random/Random.h"
+#include "platform/store/PrefsStore.h"
 #include "unit/menus/MainMenuFixture.h"
 
 namespace pelloran::testing {
@@ -56,6 +58,19 @@ TEST_F(WeaponIconTest, TheIconBuiltAgainAtHomeShowsAChargeKeptFromBefore) {
   Advance(0.1);
   EXPECT_EQ(Background().sprite.path, WeaponIcon::kActiveSprite);
   EXPECT_TRUE(WeaponIcon::statics.isActive);
+}
+
+TEST_F(WeaponIconTest, AChargeSurvivesARestartAndAShotIsStoredAtOnce) {
+  WeaponIcon::ActivateWeapon();
+  EXPECT_EQ(Prefs::GetInt(StorageKeys::kWeaponCharged), 1);
+  ClassState::ResetAll();
+  ASSERT_FALSE(WeaponIcon::statics.isActive);
+  RebuildMenuAtLevel(1);
+  Advance(0.1);
+  EXPECT_TRUE(WeaponIcon::statics.isActive);
+  EXPECT_EQ(Background().sprite.path, WeaponIcon::kActiveSprite);
+  WeaponIcon::DectivateWeapon();
+  EXPECT_EQ(Prefs::GetInt(StorageKeys::kWeaponCharged), 0);
 }
 
 TEST_F(WeaponIconTest, ThePulseGrowsInSixStepsToAbout172AndShrinksIn21) {
