@@ -22,6 +22,8 @@ inline constexpr char kUserName[] = "user_name";
 // Boards and boosters.
 inline constexpr char kProgressAreaCounter[] = "ProgressArea_PROGRESS_COUNTER";
 inline constexpr char kGameSpecialWinCountPrefix[] = "gameSpecialWinCount";
+// 1 while the weapon is charged and not yet fired.
+inline constexpr char kWeaponCharged[] = "weaponCharged";
 
 // Missions: "mission_" + type name + one of the suffixes.
 inline constexpr char kMissionPrefix[] = "mission_";

@@ -10,6 +10,11 @@
 #include "account/UserInfo.h"
 #include "app/BoardMoments.h"
 #include "app/Presentation.h"
+#include "board/WeaponIcon.h"
+#include "boosters/PowerUpBar.h"
+#include "boosters/PowerUpBar2.h"
+#include "boosters/ProgressArea.h"
+#include "platform/random/Random.h"
 #include "missions/MissionItem.h"
 #include "missions/MissionPopupWrapper.h"
 #include "platform/core/Engine.h"
@@ -275,6 +280,52 @@ void ShootRewards(Shooter& shooter) {
   CloseAllPopups();
 }
 
+// The boosters part-way filled, and the weapon charged and just fired, on boards under the main menu canvas.
+// Content without the game's boards (the engine's test scenes) gets none of these.
+void ShootBoostersAndWeapon(Shooter& shooter) {
+  const std::vector<std::string> scenes = SceneNames();
+  if (std::find(scenes.begin(), scenes.end(), "Game1Scene") == scenes.end()) return;
+  std::string error;
+  if (!Engine::Get().LoadSceneNow("MainScene", &error)) return shooter.Fail("scene MainScene: " + error);
+  if (!Engine::Get().FindByPath("CanvasMainMenu/WeaponIcon")) return;
+  shooter.Settle();
+  CloseAllPopups();
+  const auto enter = [&](const char* scene) {
+    if (!Engine::Get().LoadSceneNow(scene, &error)) {
+      shooter.Fail(std::string("scene ") + scene + ": " + error);
+      return false;
+    }
+    StatusGold::statics.appScreen = StatusGold::AppScreen::Game;
+    shooter.Settle();
+    return true;
+  };
+  if (enter("Game5Scene")) {
+    for (int i = 0; i < 62; ++i) PowerUpBar::IncreaseProgressBarCount();
+    shooter.Shoot("Booster-PowerUpBar");
+  }
+  if (enter("Game4Scene")) {
+    for (int i = 0; i < 13; ++i) PowerUpBar2::IncreaseCounter();
+    shooter.Shoot("Booster-PowerUpBar2");
+  }
+  if (enter("Game6Scene")) {
+    Prefs::SetInt(StorageKeys::kProgressAreaCounter, 164);
+    ProgressArea::DisplayProgress();
+    shooter.Shoot("Booster-ProgressArea");
+  }
+  if (enter("Game1Scene")) {
+    WeaponIcon::ActivateWeapon();
+    shooter.Settle();
+    shooter.Shoot("Weapon-Charged");
+    StatusGold::SetWeaponSelectedId(4);
+    WeaponIcon::InitWeapon();
+    Random::Queue({0.5});
+    WeaponIcon::Tap();
+    shooter.Shoot("Weapon-Fired");
+    StatusGold::SetWeaponSelectedId(0);
+  }
+  StatusGold::statics.appScreen = StatusGold::AppScreen::Home;
+}
+
 }  // namespace
 
 int WriteAllScreenshots(Session&, Driver& driver, const std::string& dir) {
@@ -295,6 +346,7 @@ int WriteAllScreenshots(Session&, Driver& driver, const std::string& dir) {
   ShootLevelUps(shooter);
   ShootShop(shooter);
   ShootRewards(shooter);
+  ShootBoostersAndWeapon(shooter);
   std::printf("wrote %d screenshots to %s\n", shooter.written(), dir.c_str());
   return shooter.failed() == 0 ? 0 : 1;
 }

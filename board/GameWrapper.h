@@ -124,7 +124,7 @@ class GameWrapper : public Component, public IGameWrapper {
   void Awake() override;
   void Start() override;
   void FixedUpdate(float stepSeconds) override;
-  void TriggerWeapon(int weaponId) override;
+  bool TriggerWeapon(int weaponId) override;
 
   // Registry of the current board's boxes.
   static GameBoxBase* Box(int boxId);
@@ -148,6 +148,10 @@ class GameWrapper : public Component, public IGameWrapper {
   static void ActivateSpecialItemWin();
   static void ResetSpecialItems();
   static std::string GetSpecialItemPrefsKey();
+
+  // Weapons: the selected weapon's openings; false when the board has no closed box
+  // for it, which keeps the charge.
+  static bool FireWeapon(int weaponId);
 
   // Mummy track.
   static void IncreaseMummyProgress();

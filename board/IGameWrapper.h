@@ -6,7 +6,9 @@ namespace pelloran {
 class IGameWrapper {
  public:
   virtual ~IGameWrapper() = default;
-  virtual void TriggerWeapon(int weaponId) = 0;
+  // Fires the weapon on the board; false when it found no closed box to aim at,
+  // so that the charge is kept.
+  virtual bool TriggerWeapon(int weaponId) = 0;
 };
 
 }  // namespace pelloran

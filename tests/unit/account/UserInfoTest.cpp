@@ -66,6 +66,8 @@ TEST_F(UserInfoTest, TheSpinGaugeShowsTheSpinsOfTheCurrentHundred) {
 }
 
 TEST_F(UserInfoTest, EveryHundredthPaidSpinChargesTheWeaponEvenWithNoIconOnTheMenu) {
+  Engine::Get().Destroy(&Object("CanvasMainMenu/WeaponIcon"));
+  Step();
   ASSERT_FALSE(WeaponIcon::statics.backgroundImage);
   std::vector<int> charges;
   for (int spin = 1; spin <= 300; ++spin) {
