@@ -8,6 +8,7 @@
 #include "missions/MissionPopupWrapper.h"
 #include "platform/core/GameObject.h"
 #include "platform/random/Random.h"
+#include "platform/store/PrefsStore.h"
 #include "settings/PopupSettings.h"
 #include "settings/VolumeButton.h"
 #include "shop/NoCoinsWrapper.h"
@@ -50,6 +51,7 @@ bool GameBoxBase::PaySpin(bool spinCostsCoin) {
     return false;
   }
   if (spinCostsCoin) {
+    const Prefs::Transaction paidSpin;  // the cost and the counted spin land together
     StatusGold::SetCointVaueRelative(cost, Time::Now(), true, true);
     StatusGold::IncreaseSpinCount();
   }

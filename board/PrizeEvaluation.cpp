@@ -7,6 +7,7 @@
 #include "board/Pirate.h"
 #include "boosters/PowerUpBar2.h"
 #include "platform/random/Random.h"
+#include "platform/store/PrefsStore.h"
 
 namespace pelloran {
 
@@ -68,6 +69,7 @@ void MoveMummy(bool won) {
 }  // namespace
 
 void GameWrapper::CheckForPrizes() {
+  const Prefs::Transaction prizes;  // coins, experience, level and mission counters land together
   const PrizeCounts c = CountOpenPrizes();
   bool won = false;
   if (c[1] >= 3) {

@@ -163,6 +163,7 @@ void PrefsStore::Commit() {
     lastWriteFailed_ = mode_ != Mode::Memory;
     return;
   }
+  killPoint_.BeforeCommit();
   const uint64_t sequence = nextSequence_++;
   lastWriteFailed_ = !Journaled(sequence);
   writer_->Push({sequence, std::move(pending_)});

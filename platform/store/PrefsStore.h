@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/store/KillPoint.h"
 #include "platform/store/PrefChange.h"
 
 namespace pelloran {
@@ -88,6 +89,7 @@ class PrefsStore {
   bool journalFull_ = false;
   bool lastWriteFailed_ = false;
   std::atomic<Notice> notice_{Notice::None};
+  KillPoint killPoint_;
 };
 
 // The store the game uses, reachable from anywhere like a platform preferences API.
