@@ -86,6 +86,16 @@ std::vector<FoundRecord> ScanBoth(const char* map, size_t size) {
   return all;
 }
 
+// Takes each page's first-write fault now, at start-up, rather than in a frame: the mapping is
+// populated for reading only, and the first write to a page of a file waits for the file system.
+void PrepareForWriting(char* map) {
+  const auto page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  for (size_t offset = 0; offset < kFileBytes; offset += page) {
+    volatile char* byte = map + offset;
+    *byte = *byte;
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<Journal> Journal::Open(const std::filesystem::path& file, std::string& problem) {
@@ -110,6 +120,7 @@ std::unique_ptr<Journal> Journal::Open(const std::filesystem::path& file, std::s
     problem = std::strerror(error);
     return nullptr;
   }
+  PrepareForWriting(static_cast<char*>(map));
   return std::unique_ptr<Journal>(new Journal(static_cast<char*>(map), fd));
 }
 

@@ -21,7 +21,7 @@ namespace pelloran {
 // that a kill cut short).
 class Journal {
  public:
-  static constexpr size_t kHalfBytes = 512 * 1024;
+  static constexpr size_t kHalfBytes = 2 * 1024 * 1024;
 
   // Opens the file, creating it and reserving its blocks (so that writing the mapping never needs
   // space the disk may not have), and locks it for this run. Nothing, with the reason, when it cannot.

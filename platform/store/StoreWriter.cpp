@@ -1,5 +1,7 @@
 #include "platform/store/StoreWriter.h"
 
+#include <iterator>
+
 namespace pelloran {
 
 StoreWriter::StoreWriter(std::unique_ptr<StoreDatabase> database, uint64_t applied, Journal* journal,
@@ -40,16 +42,17 @@ void StoreWriter::Run() {
   for (;;) {
     bool stopping = false;
     uint64_t serving = 0;
+    std::vector<ChangeSet> taken;
     {
       std::unique_lock lock(mutex_);
       wake_.wait_for(lock, saving() ? std::chrono::milliseconds(kPollInterval) : kRetryInterval,
                      [this] { return stopping_ || flushWanted_; });
       flushWanted_ = false;
       stopping = stopping_;
-      for (ChangeSet& set : incoming_) batch_.push_back(std::move(set));
-      incoming_.clear();
+      taken.swap(incoming_);  // the game's thread waits for no more than this swap
       serving = flushesAsked_;
     }
+    std::move(taken.begin(), taken.end(), std::back_inserter(batch_));
     SaveBatch();
     CheckpointWhenDue();
     {
