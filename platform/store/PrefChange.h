@@ -26,16 +26,19 @@ struct ChangeSet {
 void EncodeChanges(const std::vector<PrefChange>& changes, std::string& out);
 std::optional<std::vector<PrefChange>> DecodeChanges(const char* data, size_t size);
 
-// Applies changes to values in memory, as the store's map holds them.
+// Applies a change to values in memory, as the store's map holds them.
+template <class Map>
+void ApplyChange(const PrefChange& change, Map& values) {
+  switch (change.kind) {
+    case PrefChange::Kind::Set: values.insert_or_assign(change.entry.key, change.entry); break;
+    case PrefChange::Kind::Delete: values.erase(change.entry.key); break;
+    case PrefChange::Kind::DeleteAll: values.clear(); break;
+  }
+}
+
 template <class Map>
 void ApplyChanges(const std::vector<PrefChange>& changes, Map& values) {
-  for (const PrefChange& change : changes) {
-    switch (change.kind) {
-      case PrefChange::Kind::Set: values.insert_or_assign(change.entry.key, change.entry); break;
-      case PrefChange::Kind::Delete: values.erase(change.entry.key); break;
-      case PrefChange::Kind::DeleteAll: values.clear(); break;
-    }
-  }
+  for (const PrefChange& change : changes) ApplyChange(change, values);
 }
 
 }  // namespace pelloran

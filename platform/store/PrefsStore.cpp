@@ -145,7 +145,7 @@ void PrefsStore::DeleteKey(const std::string& key) { Change({PrefChange::Kind::D
 void PrefsStore::DeleteAll() { Change({PrefChange::Kind::DeleteAll, {.key = {}, .type = PrefType::Int}}); }
 
 void PrefsStore::Change(PrefChange change) {
-  ApplyChanges(std::vector<PrefChange>{change}, values_);
+  ApplyChange(change, values_);
   pending_.push_back(std::move(change));
   if (transactionDepth_ == 0) Commit();
 }

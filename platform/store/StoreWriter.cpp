@@ -50,6 +50,7 @@ void StoreWriter::Run() {
       flushWanted_ = false;
       stopping = stopping_;
       taken.swap(incoming_);  // the game's thread waits for no more than this swap
+      incoming_.reserve(taken.capacity());  // and finds room for its next records without allocating
       serving = flushesAsked_;
     }
     std::move(taken.begin(), taken.end(), std::back_inserter(batch_));
@@ -76,10 +77,13 @@ void StoreWriter::SaveBatch() {
 
 void StoreWriter::CheckpointWhenDue() {
   const uint64_t applied = applied_.load(std::memory_order_relaxed);
-  const bool due =
-      !foldedIn_ || database_->logFrames() >= kCheckpointFrames || applied >= checkpointed_ + kCheckpointRecords;
+  const auto now = std::chrono::steady_clock::now();
+  const bool due = !foldedIn_ || database_->logFrames() >= kCheckpointFrames ||
+                   applied >= checkpointed_ + kCheckpointRecords ||
+                   (applied > checkpointed_ && now - lastCheckpoint_ >= kCheckpointAge);
   if (!due || !database_->Checkpoint()) return;
   foldedIn_ = true;
+  lastCheckpoint_ = now;
   checkpointed_ = applied;
   if (journal_) journal_->Checkpointed(applied);
 }

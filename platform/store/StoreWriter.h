@@ -31,6 +31,8 @@ class StoreWriter {
   // Journal records after which the log is checkpointed even when it is short, so that the journal
   // half holding them can be reused.
   static constexpr uint64_t kCheckpointRecords = 2000;
+  // A write waits no longer than this to be synced to the disk by a checkpoint.
+  static constexpr auto kCheckpointAge = std::chrono::seconds(1);
   static constexpr auto kPollInterval = std::chrono::milliseconds(2);
   static constexpr auto kRetryInterval = std::chrono::milliseconds(100);
 
@@ -62,6 +64,7 @@ class StoreWriter {
   std::atomic<uint64_t> applied_;
   uint64_t checkpointed_ = 0;
   bool foldedIn_ = false;  // the log of an earlier run is in the file
+  std::chrono::steady_clock::time_point lastCheckpoint_{};
   std::atomic<bool> saving_{true};
 
   std::mutex mutex_;

@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -82,6 +83,44 @@ TEST_F(StoreWriteFailureTest, AStoreThatCannotBeWrittenAtStartUpStillGivesThePla
   store.reset();
   EXPECT_EQ(OpenStore()->GetInt("playerCoinCount"), 101);
   EXPECT_EQ(MovedAsideFiles(), std::vector<std::string>{});
+}
+
+TEST_F(StoreWriteFailureTest, WhenTheJournalFillsUpChangesAreKeptInMemorySaidSoAndSavedOnceThereIsRoom) {
+  auto store = OpenStore();
+  bool refused = false;
+  std::string last;
+  {
+    const auto diskFull = DiskFull();
+    for (int i = 0; i < 60; ++i) {
+      last = std::string(100000, static_cast<char>('a' + i % 26));
+      store->SetString("user_name", last);
+      refused = refused || store->LastWriteFailed();
+    }
+  }
+  EXPECT_TRUE(refused);
+  EXPECT_EQ(LogLinesWith({"warning: ", "journal is full"}).size(), 1u);
+  EXPECT_TRUE(store->Flush());
+  store->SetInt("playerLevel", 3);
+  EXPECT_FALSE(store->LastWriteFailed());
+  store.reset();
+  auto reopened = OpenStore();
+  EXPECT_EQ(reopened->GetString("user_name"), last);
+  EXPECT_EQ(reopened->GetInt("playerLevel"), 3);
+}
+
+TEST_F(StoreWriteFailureTest, TheLogStaysShortUnderFastWriting) {
+  auto store = OpenStore();
+  uintmax_t largestLog = 0;
+  for (int i = 0; i < 20000; ++i) {
+    store->SetInt("mission_PlayRounds_counter" + std::to_string(i % 60), i);
+    ASSERT_FALSE(store->LastWriteFailed()) << i;
+    if (i % 1000 != 999) continue;
+    ASSERT_TRUE(store->Flush());
+    std::error_code missing;
+    const uintmax_t size = std::filesystem::file_size(directory_ / "prefs.db-wal", missing);
+    if (!missing) largestLog = std::max(largestLog, size);
+  }
+  EXPECT_LT(largestLog, 300u * 1024);
 }
 
 TEST_F(StoreWriteFailureTest, AFloatThatIsNotANumberIsKeptInMemoryButNotSaved) {
