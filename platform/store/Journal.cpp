@@ -152,7 +152,8 @@ std::vector<ChangeSet> Journal::Recover(uint64_t applied, std::string& note) {
     std::move(found.begin(), found.end(), std::back_inserter(all));
   }
   nextSequence_ = newest + 1;
-  checkpointed_.store(applied, std::memory_order_relaxed);
+  // Until the writer has folded in the log that an earlier run may have left, no half is free.
+  checkpointed_.store(0, std::memory_order_relaxed);
   return Pending(std::move(all), applied, note);
 }
 

@@ -74,6 +74,7 @@ void PrefsStore::ReadOnly(const std::filesystem::path& file, const std::string& 
   }
   std::string note;
   auto recovered = Journal::Read(JournalFile(file), reading.applied, note);
+  if (!note.empty()) Log::Warning("the store's " + note);
   Load(std::move(reading.entries));
   for (const ChangeSet& set : recovered) ApplyChanges(set.changes, values_);
   mode_ = Mode::ReadOnly;
