@@ -33,7 +33,9 @@ void GameBoxBase::ProcessBoxClick(bool spinCostsCoin) {
     SetOffBomb();
 }
 
+// One commit: the spin's cost and count, its boosters and missions and what it wins land together.
 void GameBoxBase::Open(bool spinCostsCoin) {
+  const Prefs::Transaction opening;
   if (!PaySpin(spinCostsCoin)) return;
   FeedBoostersAndSound(spinCostsCoin);
   const float v = Random::Value();
@@ -51,7 +53,6 @@ bool GameBoxBase::PaySpin(bool spinCostsCoin) {
     return false;
   }
   if (spinCostsCoin) {
-    const Prefs::Transaction paidSpin;  // the cost and the counted spin land together
     StatusGold::SetCointVaueRelative(cost, Time::Now(), true, true);
     StatusGold::IncreaseSpinCount();
   }

@@ -24,6 +24,7 @@ MOST_WRITES = {"back to back": 400, "one per frame": 40}
 PLAY_ROUNDS = {"back to back": 110 * SCALE, "one per frame": 100 * SCALE}
 FIRST_RUN_RANDOM_KILLS = 30
 PLAY_STEPS = 60               # commands per play round: a spin, then a second of game time, and again
+MOST_PLAY_COMMITS = 30        # a play round makes about that many commits: one per opening
 FIRST_FRAME = {"cmd": "advance", "seconds": FRAME_S}
 SPIN = [{"cmd": "tap", "handler": "ButtonPlay.OnTap"}, {"cmd": "advance", "seconds": 1.0}]
 RECORD_KEYS = ["firstLoad", "playerId", "playerCoinCount", "playerSpinCount", "playerLevel", "playerXpCount",
@@ -120,7 +121,8 @@ def restart_and_read(data_dir, log_path):
 
 
 def stream_and_kill(game, requests, kill_after, pace_s):
-    """Feeds the requests, kills the game after kill_after answers and returns the answers it gave."""
+    """Feeds the requests, kills the game after kill_after answers and returns the answers it gave.
+    With kill_after None the game kills itself (at a commit); None comes back if it lived to the end."""
     def feed():
         try:
             for request in requests:
@@ -134,14 +136,17 @@ def stream_and_kill(game, requests, kill_after, pace_s):
     feeder = threading.Thread(target=feed)
     feeder.start()
     answers = []
-    while len(answers) < kill_after:
+    while kill_after is None or len(answers) < kill_after:
         answer = game.answer()
         if answer is None:
             break
         answers.append(answer)
-    game.process.send_signal(signal.SIGKILL)
+    if kill_after is not None:
+        game.process.send_signal(signal.SIGKILL)
     code = game.finish()
     feeder.join()
+    if kill_after is None and code == 0 and len(answers) == len(requests):
+        return None
     if code != -signal.SIGKILL:
         fail("the game ended by itself (exit %s) after %d answers" % (code, len(answers)), game.log_path)
     return answers
@@ -253,14 +258,23 @@ def play_rounds(work, rng, pace, rounds):
     setup.quit()
     requests = [{"cmd": "tap", "path": "MainMenuScreen/Games/Game1"}, {"cmd": "advance", "seconds": 1.0}]
     requests += SPIN * (PLAY_STEPS // 2)
-    total, broken = 0, 0
-    for _ in range(rounds):
+    kills, total, broken = 0, 0, 0
+    for round_number in range(rounds):
         shutil.rmtree(reference_dir, ignore_errors=True)
         shutil.copytree(data_dir, reference_dir)
         states = play_reference(reference_dir, log_path, requests)
-        game = Game(data_dir, log_path)
+        # Every other round the game kills itself just before one of its commits, where a step whose
+        # changes were not one commit would be cut in two; a kill from outside rarely lands there.
+        at_commit = round_number % 2 == 1
+        env = {"PELLORAN_STORE_KILL_AT_COMMIT": str(rng.randint(1, MOST_PLAY_COMMITS))} if at_commit else {}
+        game = Game(data_dir, log_path, env)
         game.first_frame()
-        answers = stream_and_kill(game, requests, rng.randint(1, len(requests)), FRAME_S if pace == "one per frame" else 0)
+        kill_after = None if at_commit else rng.randint(1, len(requests))
+        answers = stream_and_kill(game, requests, kill_after, FRAME_S if pace == "one per frame" else 0)
+        if answers is None:
+            answers = requests
+        else:
+            kills += 1
         total += len(answers)
         prefs = restart_and_read(data_dir, log_path)
         if not any(prefs == state for state in states[len(answers):]):
@@ -271,7 +285,7 @@ def play_rounds(work, rng, pace, rounds):
                 len(answers), differing), file=sys.stderr)
     shutil.rmtree(data_dir)
     shutil.rmtree(reference_dir, ignore_errors=True)
-    return rounds, total, broken
+    return kills, total, broken
 
 
 def main():

@@ -5,8 +5,9 @@
 #  - writes: the game takes a stream of prefs.set writes, back to back and one per 16 ms frame, and
 #    is killed with SIGKILL after a random number of answers; every answered write must be there;
 #  - play: the game plays paid spins (seeded, on the virtual clock), back to back and one per frame,
-#    and is killed at a random moment; the restarted store must equal the state after some whole
-#    number of steps of the same play without a kill, at least as many as were answered.
+#    and is killed at a random moment or just before a random commit; the restarted store must equal
+#    the state after some whole number of steps of the same play without a kill, at least as many
+#    as were answered.
 # It reports lost acknowledged writes and broken records (both must be 0), the size of the store's
 # log and journal, and the time from each restart to the first frame.
 # Usage: store_kill.sh PATH_TO_PELLORAN
