@@ -1,5 +1,8 @@
 // The stored player record: first run, load, reset and the record's getters.
+#include <utility>
+
 #include "account/StatusGold.h"
+#include "account/StorageKeys.h"
 #include "account/UserInfo.h"
 #include "boosters/ProgressArea.h"
 #include "missions/MissionPopupWrapper.h"
@@ -14,11 +17,30 @@ namespace pelloran {
 
 namespace {
 constexpr int kFirstRunCoins = 30000;
+
+// A record cut short (a first run of an older version killed half-way, or rows lost to a damaged
+// file) is completed with the first-run values, never shown as a broken player.
+void CompleteRecord() {
+  using Keys = StatusGold::DataStorageKeys;
+  const Prefs::Transaction completion;
+  if (Prefs::GetString(Keys::playerId, "").empty()) Prefs::SetString(Keys::playerId, NewGuid());
+  const std::pair<const char*, int> firstRunValues[] = {{Keys::playerCoinCount, kFirstRunCoins},
+                                                        {Keys::playerSpinCount, 0},
+                                                        {Keys::playerLevel, 1},
+                                                        {Keys::playerXpCount, 0},
+                                                        {Keys::playerWeaponSelectedId, 0}};
+  for (const auto& [key, value] : firstRunValues)
+    if (!Prefs::HasKey(key)) Prefs::SetInt(key, value);
+  if (!Prefs::HasKey(StorageKeys::kUserName)) UserInfo::GenerateName();
 }
+}  // namespace
 
 void StatusGold::LoadUserData() {
   statics.firstLoad = Prefs::GetInt(DataStorageKeys::firstLoad, 0);
-  if (statics.firstLoad == 0) WriteFirstRunRecord();
+  if (statics.firstLoad == 0)
+    WriteFirstRunRecord();
+  else
+    CompleteRecord();
   ReadRecord();
   CalculateXpTreshold();
   MissionPopupWrapper::InitializeMission();
@@ -27,7 +49,9 @@ void StatusGold::LoadUserData() {
   if (statics.firstLoad != 0) DailyBonus::InitializeDailyBonus();
 }
 
+// One commit: a first run cut short leaves no record at all, and the next start begins it again.
 void StatusGold::WriteFirstRunRecord() {
+  const Prefs::Transaction firstRun;
   Prefs::SetInt(DataStorageKeys::firstLoad, 1);
   Prefs::SetString(DataStorageKeys::playerId, NewGuid());
   Prefs::SetInt(DataStorageKeys::playerCoinCount, kFirstRunCoins);

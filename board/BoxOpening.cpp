@@ -10,6 +10,7 @@
 #include "missions/MissionPopupWrapper.h"
 #include "platform/core/GameObject.h"
 #include "platform/random/Random.h"
+#include "platform/store/PrefsStore.h"
 #include "settings/PopupSettings.h"
 #include "settings/VolumeButton.h"
 #include "shop/NoCoinsWrapper.h"
@@ -31,7 +32,9 @@ void GameBoxBase::ProcessBoxClick(bool spinCostsCoin) {
     SetOffBomb();
 }
 
+// One commit: the spin's cost and count, its boosters and missions and what it wins land together.
 void GameBoxBase::Open(bool spinCostsCoin) {
+  const Prefs::Transaction opening;
   if (!PaySpin(spinCostsCoin)) return;
   FeedBoostersAndSound(spinCostsCoin);
   const float v = Random::Value();

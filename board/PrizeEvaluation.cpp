@@ -9,6 +9,7 @@
 #include "board/SkipMissing.h"
 #include "boosters/PowerUpBar2.h"
 #include "platform/random/Random.h"
+#include "platform/store/PrefsStore.h"
 
 namespace pelloran {
 
@@ -66,6 +67,7 @@ void MoveMummy(bool won) {
 }  // namespace
 
 void GameWrapper::CheckForPrizes() {
+  const Prefs::Transaction prizes;  // coins, experience, level and mission counters land together
   const PrizeCounts c = CountOpenPrizes();
   bool won = false;
   if (c[kPrizeLevel1] >= 3) {

@@ -40,6 +40,7 @@ void Renderer::DrawFrame(const DrawOptions& options) {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   for (GameObject* object : RootsInDrawOrder()) DrawTree(*object, PlacementOf(*object), CanvasContext());
+  if (saveNotice_.Update()) DrawTree(saveNotice_.root(), PlacementOf(saveNotice_.root()), CanvasContext());
   ApplyClip(renderer_, std::nullopt);
   sprites_.EndFrame();
   text_.EndFrame();

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/sdl/SpriteTextures.h"
+#include "platform/store/SaveNotice.h"
 #include "platform/sdl/TextPainter.h"
 #include "platform/ui/Layout.h"
 
@@ -54,6 +55,7 @@ class Renderer {
   SDL_Renderer* renderer_;
   SpriteTextures sprites_;
   TextPainter text_;
+  SaveNotice saveNotice_;  // over every frame while the store has something to tell the player
   Affine view_;
   DrawOptions options_;
   const Text* caretText_ = nullptr;

@@ -1,4 +1,6 @@
 #pragma once
+#include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -6,31 +8,32 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/store/KillPoint.h"
+#include "platform/store/PrefChange.h"
+
 namespace pelloran {
 
-enum class PrefType { Int, Float, String };
-
-struct PrefEntry {
-  std::string key;
-  PrefType type;
-  int intValue = 0;
-  float floatValue = 0;
-  std::string stringValue{};
-};
-
+class Journal;
 class StoreDatabase;
+class StoreWriter;
 
-// The player's saved data: every value is held in memory (reads never touch the disk) and
-// every change is committed to the store file before the call returns.
+// The player's saved data. Every value is held in memory (reads never touch the disk). Every change
+// is copied into a memory-mapped journal before the call returns, which a killed process cannot lose,
+// and a writer thread puts it into the SQLite store file soon after: the game's thread makes no system
+// call to save. Several changes made in one step of the game are one commit (Transaction).
 class PrefsStore {
  public:
-  PrefsStore();  // memory-only: tests, or a run where no store file could be opened
-  ~PrefsStore();
+  // What the player is told about saving; None while all is well.
+  enum class Notice { None, CannotSaveNow, SavedAgain, ReadOnly, NoStore };
+
+  PrefsStore();  // memory-only: tests of the game
+  ~PrefsStore();  // saves what it can of what is pending
   PrefsStore(const PrefsStore&) = delete;
   PrefsStore& operator=(const PrefsStore&) = delete;
 
-  // Opens or creates the store file. A file that is not a readable store is moved aside (never
-  // reset) and a fresh store is started; false only when no store file could be opened at all.
+  // Opens or creates the store file. A damaged file gives up the rows that still read, which go into
+  // a fresh store before it is moved aside. A store that cannot be opened for writing is read, so
+  // the player sees their progress, and changes last for this run only. True when changes are saved.
   bool Open(const std::filesystem::path& file);
 
   // A missing key, or a key holding another type, reads as the default.
@@ -45,19 +48,48 @@ class PrefsStore {
   void DeleteKey(const std::string& key);
   void DeleteAll();
 
+  // Changes between the outermost Begin and its End are one commit: after a kill, all of them
+  // or none. They show in reads at once.
+  void BeginTransaction();
+  void EndTransaction();
+
   std::vector<PrefEntry> All() const;  // sorted by key
-  // The last change could not be committed (it was logged, and the value is kept in memory).
+  // The last commit is not safe against a kill of the game: the store is read-only or missing, or
+  // the journal was full (it is still saved while the game runs). Logged when it happens.
   bool LastWriteFailed() const { return lastWriteFailed_; }
+  // Waits for the writer thread to try everything committed so far; true when all of it is in the
+  // store file.
+  bool Flush();
+  Notice notice() const { return notice_.load(std::memory_order_acquire); }
+  // The notice in words for the player; empty for None.
+  static std::string NoticeText(Notice notice);
 
  private:
+  enum class Mode { Memory, Saving, ReadOnly, Unavailable };
+
   const PrefEntry* Find(const std::string& key, PrefType type) const;
-  void Keep(PrefEntry entry);
-  void Store(PrefEntry entry);
-  void Commit(bool committed, const char* action, const std::string* key);  // key: nullptr for every key
+  void Change(PrefChange change);
+  void Commit();
+  bool Journaled(uint64_t sequence);
+  void Close();
+  void StartSaving(std::unique_ptr<StoreDatabase> database, uint64_t applied);
+  void ReadOnly(const std::filesystem::path& file, const std::string& why);
+  void Load(std::vector<PrefEntry> entries);
+  void OnHealth(bool saving, const std::string& problem);
 
   std::unordered_map<std::string, PrefEntry> values_;
-  std::unique_ptr<StoreDatabase> database_;
+  Mode mode_ = Mode::Memory;
+  std::unique_ptr<Journal> journal_;
+  std::unique_ptr<StoreWriter> writer_;
+  std::vector<PrefChange> pending_;  // of the open transaction
+  std::string payload_;              // reused for each record's bytes
+  int transactionDepth_ = 0;
+  uint64_t nextSequence_ = 1;
+  uint64_t unjournaledUpTo_ = 0;  // the journal takes records again once the writer has saved this one
+  bool journalFull_ = false;
   bool lastWriteFailed_ = false;
+  std::atomic<Notice> notice_{Notice::None};
+  KillPoint killPoint_;
 };
 
 // The store the game uses, reachable from anywhere like a platform preferences API.
@@ -74,6 +106,18 @@ class Prefs {
   static void SetString(const std::string& key, const std::string& value);
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
+
+  // Makes the changes of its scope one commit of the installed store.
+  class Transaction {
+   public:
+    Transaction() : store_(Store()) { store_.BeginTransaction(); }
+    ~Transaction() { store_.EndTransaction(); }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+   private:
+    PrefsStore& store_;
+  };
 };
 
 // Where the store lives: --data-dir, else $PELLORAN_DATA_DIR, else $XDG_DATA_HOME/pelloran,

@@ -1,37 +1,45 @@
 #pragma once
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/store/Checkpointer.h"
+#include "platform/store/PrefChange.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/store/SqlStatement.h"
 #include "platform/store/StoreSchema.h"
 
 namespace pelloran {
 
-// One store file, open for the whole run: the writing connection with its prepared statements,
-// and the checkpointer beside it. Every change is one autocommit statement.
+// One store file, open for the whole run on the store's writer thread: the connection with its
+// prepared statements. Changes arrive in batches of journal records, each batch one transaction
+// that also notes the last record it holds; the log is checkpointed and truncated from here too.
 class StoreDatabase {
  public:
   struct Opening {
     std::unique_ptr<StoreDatabase> database;
     std::vector<PrefEntry> entries;  // everything the file holds, loaded at once
+    uint64_t applied = 0;            // the last journal record the file holds
     StoreCheck check;                // why there is no database
   };
 
   // A file that is not a store comes back NotAStore and is left as it was found.
   static Opening Open(const std::filesystem::path& file);
+  // Reads the values of a store that cannot be opened for writing; no database comes back.
+  static Opening Read(const std::filesystem::path& file);
   ~StoreDatabase();
   StoreDatabase(const StoreDatabase&) = delete;
   StoreDatabase& operator=(const StoreDatabase&) = delete;
 
-  bool Upsert(const PrefEntry& entry);
-  bool Delete(const std::string& key);
-  bool DeleteAll();
+  // Commits the sets in one transaction (each key's last change only); false, with nothing
+  // changed, when it fails.
+  bool Commit(const std::vector<ChangeSet>& sets);
+  // Copies the log into the file and truncates it; false when it could not finish.
+  bool Checkpoint();
+  int logFrames() const { return logFrames_; }
   const std::string& lastError() const { return lastError_; }
 
  private:
@@ -40,14 +48,21 @@ class StoreDatabase {
   };
   using Connection = std::unique_ptr<sqlite3, Closer>;
 
-  StoreDatabase(Connection connection, const std::filesystem::path& file);
-  bool Finish(SqlStatement& statement);
+  explicit StoreDatabase(Connection connection);
+  static int OnLogWritten(void* self, sqlite3*, const char*, int frames);
+  bool Apply(const PrefChange& change);
+  bool Run(SqlStatement& statement);
+  bool Fail();
 
   Connection connection_;
+  SqlStatement begin_;
+  SqlStatement commit_;
+  SqlStatement rollback_;
   SqlStatement upsert_;
   SqlStatement delete_;
   SqlStatement deleteAll_;
-  std::unique_ptr<Checkpointer> checkpointer_;
+  SqlStatement noteApplied_;
+  int logFrames_ = 0;
   std::string lastError_;
 };
 

@@ -1,14 +1,21 @@
 #include "platform/store/StoreSchema.h"
 
-#include "platform/core/Log.h"
+#include <cctype>
+#include <cstdio>
+
 #include "platform/store/SqlStatement.h"
 #include "platform/store/StoredRow.h"
 
 namespace pelloran {
 namespace {
 
-constexpr const char* kCreateTable =
-    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
+#define PELLORAN_CREATE_PREFS \
+  "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID"
+// The number of the last journal record that the file holds.
+#define PELLORAN_CREATE_JOURNAL_STATE \
+  "CREATE TABLE IF NOT EXISTS journal_state(id INTEGER PRIMARY KEY, applied INTEGER NOT NULL)"
+constexpr const char* kCreateTable = PELLORAN_CREATE_PREFS;
+constexpr const char* kCreateJournalState = PELLORAN_CREATE_JOURNAL_STATE;
 
 std::string JoinedNames(SqlStatement& columns) {
   std::string names;
@@ -25,6 +32,8 @@ StoreCheck Run(sqlite3* db, const char* sql, const std::string& doing) {
 }
 
 }  // namespace
+
+const char* const kStoreTablesSql = PELLORAN_CREATE_PREFS ";" PELLORAN_CREATE_JOURNAL_STATE;
 
 StoreCheck Failed(sqlite3* db, int code, const std::string& doing) {
   const int primary = code & 0xff;
@@ -63,13 +72,8 @@ StoreCheck PrepareStore(sqlite3* db, bool empty) {
     return {StoreFailure::Unavailable, "it cannot use write-ahead logging (journal mode " + mode + ")"};
   StoreCheck check = Run(db, "PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0", "setting it up");
   if (check.failure == StoreFailure::None && empty) check = Run(db, kCreateTable, "creating the table");
+  if (check.failure == StoreFailure::None) check = Run(db, kCreateJournalState, "creating the journal table");
   return check;
-}
-
-void StampLayout(sqlite3* db) {
-  if (sqlite3_exec(db, "PRAGMA user_version=1", nullptr, nullptr, nullptr) == SQLITE_OK) return;
-  Log::Error(std::string("the store cannot be written at start-up (") + sqlite3_errmsg(db) +
-             "); its values are loaded, but changes may not be saved");
 }
 
 StoreCheck LoadEntries(sqlite3* db, std::vector<PrefEntry>& entries) {
@@ -77,6 +81,57 @@ StoreCheck LoadEntries(sqlite3* db, std::vector<PrefEntry>& entries) {
   while (rows.NextRow())
     if (auto entry = DecodeRow(rows.get())) entries.push_back(std::move(*entry));
   return rows.ok() ? StoreCheck{} : Failed(db, rows.status(), "loading its values");
+}
+
+StoreCheck LoadApplied(sqlite3* db, uint64_t& applied) {
+  SqlStatement exists(db, "SELECT count(*) FROM sqlite_schema WHERE name = 'journal_state'");
+  if (exists.FirstText() != "1") return exists.ok() ? StoreCheck{} : Failed(db, exists.status(), "reading its tables");
+  SqlStatement row(db, "SELECT applied FROM journal_state WHERE id = 1");
+  applied = row.NextRow() ? static_cast<uint64_t>(sqlite3_column_int64(row.get(), 0)) : 0;
+  return row.ok() ? StoreCheck{} : Failed(db, row.status(), "reading its journal state");
+}
+
+namespace {
+
+// A file name as a URI path: every byte that a URI gives a meaning to is escaped.
+std::string UriPath(const std::filesystem::path& file) {
+  std::string uri;
+  for (unsigned char c : std::filesystem::absolute(file).string()) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.') {
+      uri += static_cast<char>(c);
+    } else {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+      uri += escaped;
+    }
+  }
+  return uri;
+}
+
+StoreCheck ReadWith(const std::string& uri, std::vector<PrefEntry>& entries, uint64_t& applied) {
+  sqlite3* db = nullptr;
+  const int opened = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  StoreCheck check = opened == SQLITE_OK ? StoreCheck{} : Failed(db, opened, "opening it to read");
+  bool empty = false;
+  if (check.failure == StoreFailure::None) check = InspectStore(db, empty);
+  if (check.failure == StoreFailure::None) check = LoadEntries(db, entries);
+  if (check.failure == StoreFailure::None) check = LoadApplied(db, applied);
+  sqlite3_close_v2(db);
+  return check;
+}
+
+}  // namespace
+
+StoreCheck ReadValues(const std::filesystem::path& file, std::vector<PrefEntry>& entries, uint64_t& applied) {
+  std::error_code unknown;
+  if (!std::filesystem::is_regular_file(file, unknown)) return {StoreFailure::Unavailable, "there is no store file"};
+  // Without the log's index file and no way to make one, SQLite can still read the main file as it
+  // stands (the log's newest commits unseen: the journal brings those back).
+  StoreCheck check = ReadWith("file:" + UriPath(file) + "?mode=ro", entries, applied);
+  if (check.failure == StoreFailure::None) return check;
+  entries.clear();
+  applied = 0;
+  return ReadWith("file:" + UriPath(file) + "?immutable=1", entries, applied);
 }
 
 }  // namespace pelloran

@@ -1,6 +1,8 @@
 #pragma once
 #include <sqlite3.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,9 @@ struct StoreCheck {
   std::string problem;
 };
 
+// The tables of a new store, in the order it creates them.
+extern const char* const kStoreTablesSql;
+
 // The outcome of a failed SQLite call: a damaged or foreign file is NotAStore, anything else
 // (no space, no permission, an I/O error) leaves the file alone as Unavailable.
 StoreCheck Failed(sqlite3* db, int code, const std::string& doing);
@@ -23,8 +28,9 @@ StoreCheck InspectStore(sqlite3* db, bool& empty);
 // Write-ahead logging, synchronous NORMAL, no automatic checkpoints; the table of a new store.
 StoreCheck PrepareStore(sqlite3* db, bool empty);
 StoreCheck LoadEntries(sqlite3* db, std::vector<PrefEntry>& entries);
-// Writes the layout version. Committing once at start-up creates the log file now rather than in
-// the game's first write. A store that cannot be written still gives the player's values (logged).
-void StampLayout(sqlite3* db);
+// The last journal record the file holds; 0 in a file that never had one.
+StoreCheck LoadApplied(sqlite3* db, uint64_t& applied);
+// The values of a store file opened read-only: when it cannot be opened for writing.
+StoreCheck ReadValues(const std::filesystem::path& file, std::vector<PrefEntry>& entries, uint64_t& applied);
 
 }  // namespace pelloran

@@ -95,15 +95,36 @@ TEST_F(RecordTest, AfterTheDebugWipeTheRunGoesOnAndTheNextLoadStartsAfresh) {
   EXPECT_NE(StatusGold::GetPlayerId(), id);
 }
 
-TEST_F(RecordTest, AStoreWithoutALevelLoadsLevelZeroWithTheHighLevelThreshold) {
-  Prefs::SetInt(StorageKeys::kFirstLoad, 1);
-  GiveTodaysDailyBonus();
-  StatusGold::LoadUserData();
-  EXPECT_EQ(StatusGold::GetPlayerLevel(), 0);
-  EXPECT_DOUBLE_EQ(StatusGold::GetLevelMultiplikator(), 1.0);
-  EXPECT_EQ(StatusGold::GetPlayerXpCountTreshold(), 220000);
-  EXPECT_EQ(StatusGold::GetSpinCost(), -100);
-  EXPECT_EQ(StatusGold::GetCoinTargetCount(), 0);
+// What an older version left when killed during its first run, or what a damaged file kept.
+struct IncompleteRecord {
+  const char* name;
+  std::vector<std::pair<const char*, int>> stored;  // besides "firstLoad" = 1
+  int coins, level;
+};
+
+TEST_F(RecordTest, AnIncompleteRecordIsCompletedFromTheFirstRunValuesAndKeepsWhatItHas) {
+  const IncompleteRecord cases[] = {
+      {"only firstLoad", {}, 30000, 1},
+      {"coins and level kept", {{StorageKeys::kPlayerCoinCount, 45000}, {StorageKeys::kPlayerLevel, 4}}, 45000, 4},
+      {"no level", {{StorageKeys::kPlayerCoinCount, 120}, {StorageKeys::kPlayerXpCount, 7}}, 120, 1},
+  };
+  for (const IncompleteRecord& c : cases) {
+    SCOPED_TRACE(c.name);
+    Prefs::DeleteAll();
+    ClassState::ResetAll();
+    Prefs::SetInt(StorageKeys::kFirstLoad, 1);
+    GiveTodaysDailyBonus();
+    for (const auto& [key, value] : c.stored) Prefs::SetInt(key, value);
+    StatusGold::LoadUserData();
+    EXPECT_EQ(StatusGold::statics.firstLoad, 1);
+    EXPECT_EQ(StatusGold::GetCoinTargetCount(), c.coins);
+    EXPECT_EQ(StatusGold::GetPlayerLevel(), c.level);
+    EXPECT_EQ(Prefs::GetInt(StorageKeys::kPlayerLevel), c.level);
+    EXPECT_EQ(StatusGold::GetPlayerId().size(), 36u);
+    for (const char* key : {StorageKeys::kPlayerSpinCount, StorageKeys::kPlayerXpCount,
+                            StorageKeys::kPlayerWeaponSelectedId, StorageKeys::kUserName})
+      EXPECT_TRUE(Prefs::HasKey(key)) << key;
+  }
 }
 
 TEST_F(RecordTest, PaidSpinsAndTheWeaponAreStored) {

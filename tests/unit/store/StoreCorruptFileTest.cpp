@@ -44,11 +44,19 @@ std::string RandomBytes(size_t count, unsigned seed) {
   return bytes;
 }
 
-// A real store, closed cleanly so that all of it is in the main file.
+constexpr int kFillerRows = 300;
+
+std::string FillerValue(int row) { return std::to_string(row) + std::string(200, 'x'); }
+
+// A real store, closed cleanly so that all of it is in the main file, and without its journal, so
+// that only the file's own rows can come back.
 void RealStore(const std::filesystem::path& file) {
-  PrefsStore store;
-  ASSERT_TRUE(store.Open(file));
-  for (int i = 0; i < 300; ++i) store.SetString("filler_" + std::to_string(i), std::string(200, 'x'));
+  {
+    PrefsStore store;
+    ASSERT_TRUE(store.Open(file));
+    for (int i = 0; i < kFillerRows; ++i) store.SetString("filler_" + std::to_string(i), FillerValue(i));
+  }
+  std::filesystem::remove(file.string() + ".writes");
 }
 
 void TruncatedStore(const std::filesystem::path& file) {
@@ -77,14 +85,20 @@ void StoreWithADamagedPage(const std::filesystem::path& file) {
   DamagePage(file, 3);
 }
 
+void StoreWithAGarbledFirstPage(const std::filesystem::path& file) {
+  RealStore(file);
+  DamagePage(file, 1);
+}
+
 // Reading every value never touches the free pages; only a check of the whole file finds this.
 void StoreWithADamagedFreeList(const std::filesystem::path& file) {
   RealStore(file);
   {
     PrefsStore store;
     ASSERT_TRUE(store.Open(file));
-    for (int i = 1; i < 300; ++i) store.DeleteKey("filler_" + std::to_string(i));
+    for (int i = 1; i < kFillerRows; ++i) store.DeleteKey("filler_" + std::to_string(i));
   }
+  std::filesystem::remove(file.string() + ".writes");
   const size_t trunk = HeaderNumber(ReadBytes(file), 32, 4);  // the first trunk page of the free list
   ASSERT_GT(trunk, 1u);
   DamagePage(file, trunk);
@@ -93,6 +107,7 @@ void StoreWithADamagedFreeList(const std::filesystem::path& file) {
 struct CorruptCase {
   const char* name;
   std::function<void(const std::filesystem::path&)> make;
+  int leastRowsKept = 0;  // of the filler rows
 };
 
 void PrintTo(const CorruptCase& corruptCase, std::ostream* out) { *out << corruptCase.name; }
@@ -102,9 +117,10 @@ const CorruptCase kCorruptCases[] = {
     {"SqliteHeaderThenGarbage",
      [](const auto& file) { WriteBytes(file, std::string("SQLite format 3\0", 16) + RandomBytes(8176, 8)); }},
     {"TextOfAnotherFormat", [](const auto& file) { WriteBytes(file, "{\"playerCoinCount\": 30000}\n"); }},
-    {"TruncatedStore", TruncatedStore},
-    {"StoreWithADamagedPage", StoreWithADamagedPage},
-    {"StoreWithADamagedFreeList", StoreWithADamagedFreeList},
+    {"TruncatedStore", TruncatedStore, kFillerRows / 3},
+    {"StoreWithADamagedPage", StoreWithADamagedPage, kFillerRows - 10},
+    {"StoreWithAGarbledFirstPage", StoreWithAGarbledFirstPage, kFillerRows},
+    {"StoreWithADamagedFreeList", StoreWithADamagedFreeList, 1},
     {"DatabaseOfAnotherSchema",
      [](const auto& file) {
        ExecSql(file, "CREATE TABLE scores(player TEXT, points INTEGER); INSERT INTO scores VALUES('ann', 12);");
@@ -117,19 +133,36 @@ const CorruptCase kCorruptCases[] = {
 
 class StoreCorruptFileCases : public StoreCorruptFileTest, public ::testing::WithParamInterface<CorruptCase> {};
 
-TEST_P(StoreCorruptFileCases, MovesTheFileAsideUnchangedSaysSoAndStartsANewStore) {
+// Every row kept is one that was written, with its value.
+void ExpectOnlyWrittenRows(const std::vector<PrefEntry>& rows) {
+  for (const PrefEntry& row : rows) {
+    SCOPED_TRACE(row.key);
+    ASSERT_EQ(row.key.rfind("filler_", 0), 0u);
+    EXPECT_EQ(row.stringValue, FillerValue(std::stoi(row.key.substr(7))));
+  }
+}
+
+TEST_P(StoreCorruptFileCases, KeepsTheReadableRowsMovesTheFileAsideUnchangedAndSaysSo) {
   GetParam().make(StorePath());
   ASSERT_FALSE(HasFailure());
   const std::string oldBytes = ReadBytes(StorePath());
-
-  PrefsStore store;
-  ASSERT_TRUE(store.Open(StorePath()));
-  EXPECT_TRUE(store.All().empty());
-  ASSERT_TRUE(std::filesystem::exists(MovedPath()));
-  EXPECT_EQ(ReadBytes(MovedPath()), oldBytes);
-  EXPECT_EQ(LogLinesWith({"error: ", StorePath().string(), MovedPath().string()}).size(), 1u);
-  store.SetInt("firstLoad", 1);
-  EXPECT_FALSE(store.LastWriteFailed());
+  size_t keptRows = 0;
+  {
+    PrefsStore store;
+    ASSERT_TRUE(store.Open(StorePath()));
+    const auto kept = store.All();
+    keptRows = kept.size();
+    EXPECT_GE(kept.size(), static_cast<size_t>(GetParam().leastRowsKept));
+    EXPECT_LE(kept.size(), static_cast<size_t>(GetParam().leastRowsKept ? kFillerRows : 0));
+    ExpectOnlyWrittenRows(kept);
+    ASSERT_TRUE(std::filesystem::exists(MovedPath()));
+    EXPECT_EQ(ReadBytes(MovedPath()), oldBytes);
+    const std::string keptCount = std::to_string(kept.size()) + " rows that still read were kept";
+    EXPECT_EQ(LogLinesWith({"error: ", StorePath().string(), MovedPath().string(), keptCount}).size(), 1u);
+    store.SetInt("firstLoad", 1);
+    EXPECT_FALSE(store.LastWriteFailed());
+  }
+  EXPECT_EQ(OpenStore()->All().size(), keptRows + 1);
   ExpectAWorkingStore();
   EXPECT_EQ(ReadBytes(MovedPath()), oldBytes);
 }
@@ -160,7 +193,7 @@ TEST_F(StoreCorruptFileTest, ASecondCorruptFileInTheSameSecondGetsItsOwnName) {
 TEST_F(StoreCorruptFileTest, AZeroLengthFileIsANewStore) {
   WriteBytes(StorePath(), "");
   ExpectAWorkingStore();
-  EXPECT_EQ(FileNames(), (std::vector<std::string>{"prefs.db"}));
+  EXPECT_EQ(FileNames(), (std::vector<std::string>{"prefs.db", "prefs.db.writes"}));
   EXPECT_TRUE(LogLinesWith({"error: "}).empty());
 }
 
@@ -173,28 +206,65 @@ TEST_F(StoreCorruptFileTest, WithNoFileToOpenTheStoreStaysInMemoryAndSaysSo) {
     PrefsStore store;
     EXPECT_FALSE(store.Open(file));
     EXPECT_EQ(LogLinesWith({"error: ", file.string(), "memory"}).size(), 1u);
+    EXPECT_EQ(store.notice(), PrefsStore::Notice::NoStore);
     store.SetInt("playerLevel", 2);
     EXPECT_EQ(store.GetInt("playerLevel"), 2);
-    EXPECT_FALSE(store.LastWriteFailed());
+    EXPECT_TRUE(store.LastWriteFailed());
     Log::TakeLines();
   }
   EXPECT_TRUE(std::filesystem::is_directory(StorePath()));
   EXPECT_EQ(FileNames(), (std::vector<std::string>{"blocker", "prefs.db"}));
 }
 
-TEST_F(StoreCorruptFileTest, AStoreThatCannotBeOpenedForLackOfSpaceIsNeitherMovedNorReset) {
+// Cases of a store that cannot be opened for writing while its progress can still be read.
+struct ReadOnlyCase {
+  const char* name;
+  std::function<std::unique_ptr<PrefsStore>(const std::filesystem::path&)> blockWriting;  // returns what blocks it
+};
+
+void PrintTo(const ReadOnlyCase& readOnlyCase, std::ostream* out) { *out << readOnlyCase.name; }
+
+const ReadOnlyCase kReadOnlyCases[] = {
+    {"NoSpaceForItsJournal",
+     [](const std::filesystem::path& file) {
+       std::filesystem::remove(file.string() + ".writes");
+       return std::unique_ptr<PrefsStore>{};
+     }},
+    {"AnotherRunHasItOpen",
+     [](const std::filesystem::path& file) {
+       auto other = std::make_unique<PrefsStore>();
+       EXPECT_TRUE(other->Open(file));
+       other->SetInt("playerLevel", 5);
+       return other;
+     }},
+};
+
+class StoreReadOnlyCases : public StoreCorruptFileTest, public ::testing::WithParamInterface<ReadOnlyCase> {};
+
+TEST_P(StoreReadOnlyCases, ShowsTheSavedProgressTellsThePlayerAndRefusesWrites) {
   OpenStore()->SetInt("playerCoinCount", 41000);
+  const auto blocker = GetParam().blockWriting(StorePath());
   const std::string bytes = ReadBytes(StorePath());
   {
     const FileSizeLimit diskFull(0);
     PrefsStore store;
     EXPECT_FALSE(store.Open(StorePath()));
+    EXPECT_EQ(store.GetInt("playerCoinCount"), 41000);
+    EXPECT_EQ(store.GetInt("playerLevel"), blocker ? 5 : 0);
+    EXPECT_EQ(store.notice(), PrefsStore::Notice::ReadOnly);
+    store.SetInt("playerCoinCount", 40900);
+    EXPECT_TRUE(store.LastWriteFailed());
+    EXPECT_EQ(store.GetInt("playerCoinCount"), 40900);
   }
   EXPECT_EQ(ReadBytes(StorePath()), bytes);
   EXPECT_EQ(MovedAsideFiles(), std::vector<std::string>{});
-  EXPECT_EQ(LogLinesWith({"error: ", StorePath().string(), "memory"}).size(), 1u);
-  EXPECT_EQ(OpenStore()->GetInt("playerCoinCount"), 41000);
+  EXPECT_EQ(LogLinesWith({"error: ", StorePath().string(), "read-only", "memory"}).size(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(StoreFiles, StoreReadOnlyCases, ::testing::ValuesIn(kReadOnlyCases),
+                         [](const ::testing::TestParamInfo<ReadOnlyCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
 }  // namespace
 }  // namespace pelloran::testing

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <functional>
+
+#include "platform/store/Journal.h"
+#include "unit/store/StoreFixture.h"
+
+namespace pelloran::testing {
+namespace {
+
+class StoreJournalTest : public StoreFixture {
+ protected:
+  std::filesystem::path JournalPath() const { return directory_ / "prefs.db.writes"; }
+
+  std::unique_ptr<Journal> OpenJournal() {
+    std::string problem;
+    auto journal = Journal::Open(JournalPath(), problem);
+    EXPECT_NE(journal, nullptr) << problem;
+    return journal;
+  }
+
+  // Recovers a journal on the file, as the next start would, past `applied`.
+  std::vector<ChangeSet> RecoverAfterRestart(uint64_t applied, std::string* note = nullptr) {
+    auto journal = OpenJournal();
+    std::string text;
+    auto sets = journal->Recover(applied, text);
+    if (note) *note = text;
+    return sets;
+  }
+};
+
+ChangeSet Coins(uint64_t sequence, int coins) {
+  return {sequence, {{PrefChange::Kind::Set, {.key = "playerCoinCount", .type = PrefType::Int, .intValue = coins}}}};
+}
+
+std::string Payload(const ChangeSet& set) {
+  std::string bytes;
+  EncodeChanges(set.changes, bytes);
+  return bytes;
+}
+
+void AppendAll(Journal& journal, uint64_t first, uint64_t last) {
+  for (uint64_t sequence = first; sequence <= last; ++sequence)
+    ASSERT_TRUE(journal.Append(sequence, Payload(Coins(sequence, static_cast<int>(sequence) * 10))));
+}
+
+std::vector<uint64_t> Sequences(const std::vector<ChangeSet>& sets) {
+  std::vector<uint64_t> numbers;
+  for (const ChangeSet& set : sets) numbers.push_back(set.sequence);
+  return numbers;
+}
+
+TEST_F(StoreJournalTest, EveryKindOfChangeComesBackAfterARestartInOrder) {
+  const ChangeSet mixed{1,
+                        {{PrefChange::Kind::Set, {.key = "user_name", .type = PrefType::String, .stringValue = "Ann"}},
+                         {PrefChange::Kind::Set, {.key = "vol", .type = PrefType::Float, .floatValue = 0.4f}},
+                         {PrefChange::Kind::Delete, {.key = "avatar_id", .type = PrefType::Int}},
+                         {PrefChange::Kind::DeleteAll, {.key = "", .type = PrefType::Int}}}};
+  {
+    auto journal = OpenJournal();
+    std::string note;
+    EXPECT_TRUE(journal->Recover(0, note).empty());
+    ASSERT_TRUE(journal->Append(1, Payload(mixed)));
+    AppendAll(*journal, 2, 5);
+  }
+  const auto sets = RecoverAfterRestart(2);
+  EXPECT_EQ(Sequences(sets), (std::vector<uint64_t>{3, 4, 5}));
+  EXPECT_EQ(sets[2].changes[0].entry.intValue, 50);
+  const auto all = RecoverAfterRestart(0);
+  ASSERT_EQ(all.size(), 5u);
+  ASSERT_EQ(all[0].changes.size(), 4u);
+  EXPECT_EQ(all[0].changes[0].entry.stringValue, "Ann");
+  EXPECT_EQ(all[0].changes[1].entry.floatValue, 0.4f);
+  EXPECT_EQ(all[0].changes[2].kind, PrefChange::Kind::Delete);
+  EXPECT_EQ(all[0].changes[3].kind, PrefChange::Kind::DeleteAll);
+}
+
+struct TornCase {
+  const char* name;
+  std::function<void(std::string& bytes, size_t lastRecordAt)> damage;
+};
+
+void PrintTo(const TornCase& c, std::ostream* out) { *out << c.name; }
+
+const TornCase kTornCases[] = {
+    {"ByteFlippedInTheLastRecord", [](std::string& bytes, size_t at) { bytes[at + 20] ^= 0x40; }},
+    {"LastRecordCutShort", [](std::string& bytes, size_t at) { bytes.replace(at + 18, 30, 30, '\0'); }},
+    {"SizeOfTheLastRecordGarbled", [](std::string& bytes, size_t at) { bytes[at + 2] = '\x7f'; }},
+};
+
+class StoreJournalTornCases : public StoreJournalTest, public ::testing::WithParamInterface<TornCase> {};
+
+TEST_P(StoreJournalTornCases, ATornLastRecordIsDroppedAndWrittenOver) {
+  size_t lastRecordAt = 0;
+  {
+    auto journal = OpenJournal();
+    std::string note;
+    journal->Recover(0, note);
+    AppendAll(*journal, 1, 2);
+    lastRecordAt = 2 * ((16 + Payload(Coins(1, 10)).size() + 7) / 8 * 8);
+    AppendAll(*journal, 3, 3);
+  }
+  std::string bytes = ReadBytes(JournalPath());
+  GetParam().damage(bytes, lastRecordAt);
+  WriteBytes(JournalPath(), bytes);
+  {
+    auto journal = OpenJournal();
+    std::string note;
+    EXPECT_EQ(Sequences(journal->Recover(0, note)), (std::vector<uint64_t>{1, 2}));
+    EXPECT_EQ(journal->NextSequence(), 3u);
+    AppendAll(*journal, 3, 4);
+  }
+  EXPECT_EQ(Sequences(RecoverAfterRestart(0)), (std::vector<uint64_t>{1, 2, 3, 4}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Journal, StoreJournalTornCases, ::testing::ValuesIn(kTornCases),
+                         [](const ::testing::TestParamInfo<TornCase>& param) { return std::string(param.param.name); });
+
+TEST_F(StoreJournalTest, AHalfIsReusedOnlyOnceTheStoreFileHoldsItsRecords) {
+  auto journal = OpenJournal();
+  std::string note;
+  journal->Recover(0, note);
+  const std::string big(Journal::kHalfBytes / 4, 'x');
+  const auto record = [&](uint64_t sequence) {
+    std::string bytes;
+    EncodeChanges({{PrefChange::Kind::Set, {.key = "k", .type = PrefType::String, .stringValue = big}}}, bytes);
+    return journal->Append(sequence, bytes);
+  };
+  uint64_t sequence = 1;
+  while (record(sequence)) ++sequence;
+  const uint64_t firstRefused = sequence;
+  EXPECT_GE(firstRefused, 7u);  // both halves filled
+  journal->Checkpointed(firstRefused - 1);
+  EXPECT_TRUE(record(firstRefused));
+  journal.reset();
+  EXPECT_EQ(Sequences(RecoverAfterRestart(firstRefused - 2)), (std::vector<uint64_t>{firstRefused - 1, firstRefused}));
+}
+
+TEST_F(StoreJournalTest, RecordsAfterAGapAreDroppedAndSaidSo) {
+  {
+    auto journal = OpenJournal();
+    std::string note;
+    journal->Recover(0, note);
+    AppendAll(*journal, 1, 4);
+  }
+  std::string note;
+  EXPECT_TRUE(RecoverAfterRestart(0).size() == 4u);
+  EXPECT_TRUE(RecoverAfterRestart(10, &note).empty());
+  EXPECT_TRUE(note.empty());
+  auto journal = OpenJournal();
+  EXPECT_EQ(journal->NextSequence(), 1u);  // Recover not run yet
+  EXPECT_TRUE(journal->Recover(4, note).empty());
+  EXPECT_EQ(journal->NextSequence(), 5u);
+}
+
+// A child process runs `body` on the store and is killed before its commit number `killAt`.
+void RunKilledAt(const std::filesystem::path& file, int killAt, const std::function<void(PrefsStore&)>& body) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    setenv("PELLORAN_STORE_KILL_AT_COMMIT", std::to_string(killAt).c_str(), 1);
+    PrefsStore store;
+    if (!store.Open(file)) _exit(3);
+    body(store);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child was not killed: " << status;
+}
+
+TEST_F(StoreJournalTest, AKillLeavesATransactionWholeOrAbsent) {
+  const auto paidSpin = [](PrefsStore& store) {
+    store.SetInt("playerCoinCount", 30000);
+    store.BeginTransaction();
+    store.SetInt("playerCoinCount", 29900);
+    store.SetInt("playerSpinCount", 1);
+    store.BeginTransaction();
+    store.SetInt("mission_PlayRounds_counter", 1);
+    store.EndTransaction();
+    store.EndTransaction();
+    store.SetInt("playerLevel", 1);
+  };
+  RunKilledAt(StorePath(), 2, paidSpin);
+  {
+    auto store = OpenStore();
+    EXPECT_EQ(store->GetInt("playerCoinCount"), 30000);
+    EXPECT_FALSE(store->HasKey("playerSpinCount"));
+    EXPECT_FALSE(store->HasKey("mission_PlayRounds_counter"));
+  }
+  RunKilledAt(StorePath(), 3, paidSpin);
+  auto store = OpenStore();
+  EXPECT_EQ(store->GetInt("playerCoinCount"), 29900);
+  EXPECT_EQ(store->GetInt("playerSpinCount"), 1);
+  EXPECT_EQ(store->GetInt("mission_PlayRounds_counter"), 1);
+  EXPECT_FALSE(store->HasKey("playerLevel"));
+}
+
+TEST_F(StoreJournalTest, TheJournalBringsBackWritesWhoseLogWasLost) {
+  RunKilledAt(StorePath(), 101, [](PrefsStore& store) {
+    for (int spin = 1; spin <= 100; ++spin) store.SetInt("playerSpinCount", spin);
+    EXPECT_TRUE(store.Flush());
+    store.SetInt("playerSpinCount", 101);
+  });
+  for (const char* log : {"prefs.db-wal", "prefs.db-shm"}) std::filesystem::remove(directory_ / log);
+  EXPECT_EQ(OpenStore()->GetInt("playerSpinCount"), 100);
+  EXPECT_TRUE(LogLinesWith({"error: "}).empty());
+}
+
+}  // namespace
+}  // namespace pelloran::testing
