@@ -12,10 +12,11 @@ namespace {
 // The store transactions already credited, separated by spaces.
 constexpr const char* kCreditedTransactions = "IAP_CREDITED_TRANSACTIONS";
 
-// The pack's coins and the transaction's id: one commit of the player's store. Until the store
-// offers a commit of several keys, each key commits on its own, the balance first.
+// The pack's coins and the transaction's id: one commit of the player's store, so that a kill can
+// never leave the coins without the record that they were credited.
 // No experience and no mission progress: bought coins are not won.
 void CommitCredit(const std::string& transactionId, int coins) {
+  const Prefs::Transaction oneCommit;
   StatusGold::SetCointVaueRelative(coins, Time::Now(), false, false);
   if (!transactionId.empty())
     Prefs::SetString(kCreditedTransactions, Prefs::GetString(kCreditedTransactions) + transactionId + " ");
