@@ -54,6 +54,9 @@ void Engine::Reset() {
   engine.fixedAccumulator_ = 0;
   engine.frameCount_ = 0;
   engine.fixedStepCount_ = 0;
+  engine.activeComponents_.reset();
+  engine.passLists_ = {};
+  engine.StructureChanged();
 }
 
 void Engine::Guard(const Component& component, const char* callback, const std::function<void()>& body) {
@@ -83,6 +86,7 @@ bool Engine::LoadSceneNow(const std::string& sceneName, std::string* error) {
     DestroyCallbacks(*root);
   }
   old.clear();
+  StructureChanged();
   currentScene_ = sceneName;
   std::vector<Ref<GameObject>> added;
   for (auto& root : result.roots) {
@@ -127,6 +131,7 @@ std::vector<std::unique_ptr<GameObject>>& Engine::RootListOf(const GameObject* r
 GameObject* Engine::CreateObject(const std::string& name, GameObject* parent) {
   auto object = std::make_unique<GameObject>(name);
   if (parent) return parent->AddChild(std::move(object));
+  StructureChanged();
   sceneRoots_.push_back(std::move(object));
   return sceneRoots_.back().get();
 }
@@ -139,6 +144,7 @@ GameObject* Engine::Instantiate(const std::string& prefabName, GameObject* paren
   }
   std::unique_ptr<GameObject> root = std::move(result.roots.front());
   if (parent) return parent->AddChild(std::move(root));
+  StructureChanged();
   sceneRoots_.push_back(std::move(root));
   GameObject* added = sceneRoots_.back().get();
   if (added->activeSelf()) AwakeAndEnable(*added);
@@ -159,6 +165,7 @@ void Engine::DontDestroyOnLoad(GameObject* object) {
   }
   auto it = std::find_if(sceneRoots_.begin(), sceneRoots_.end(), [object](const auto& r) { return r.get() == object; });
   if (it == sceneRoots_.end()) return;
+  StructureChanged();
   persistentRoots_.push_back(std::move(*it));
   sceneRoots_.erase(it);
 }
@@ -166,6 +173,7 @@ void Engine::DontDestroyOnLoad(GameObject* object) {
 void Engine::SetParent(GameObject* object, GameObject* newParent) {
   if (!object || object->parent() == newParent) return;
   const bool wasActive = IsLive(*object) && object->activeInHierarchy();
+  StructureChanged();
   std::unique_ptr<GameObject> owned;
   if (object->parent()) {
     owned = object->parent()->DetachChild(object);
@@ -236,11 +244,18 @@ GameObject* Engine::FindWithTag(const std::string& tag) const {
 
 // ---- activation ----
 
-void Engine::OnBecameActive(GameObject& object) { AwakeAndEnable(object); }
+void Engine::OnBecameActive(GameObject& object) {
+  StructureChanged();
+  AwakeAndEnable(object);
+}
 
-void Engine::OnBecameInactive(GameObject& object) { DisableTree(object); }
+void Engine::OnBecameInactive(GameObject& object) {
+  StructureChanged();
+  DisableTree(object);
+}
 
 void Engine::OnComponentAdded(GameObject& object, Component& component) {
+  StructureChanged();
   if (!IsLive(object) || !object.activeInHierarchy()) return;
   component.awoken_ = true;
   Guard(component, "Awake", [&] { component.Awake(); });
@@ -252,6 +267,7 @@ void Engine::OnComponentAdded(GameObject& object, Component& component) {
 
 void Engine::SetComponentEnabled(Component& component, bool enabled) {
   component.enabled_ = enabled;
+  StructureChanged();
   if (!IsLive(component.gameObject()) || !component.gameObject().activeInHierarchy()) return;
   if (enabled && !component.enableCalled_) {
     component.enableCalled_ = true;
@@ -301,6 +317,7 @@ void Engine::DestroyCallbacks(GameObject& object) {
 void Engine::RemoveObject(GameObject* object) {
   if (object->activeInHierarchy()) DisableTree(*object);
   DestroyCallbacks(*object);
+  StructureChanged();
   if (object->parent()) {
     object->parent()->DetachChild(object);
     return;
@@ -311,23 +328,52 @@ void Engine::RemoveObject(GameObject* object) {
 
 // ---- the loop ----
 
-void Engine::ForEachActiveComponent(const std::function<void(Component&)>& call) {
-  std::vector<Ref<Component>> components;
+unsigned Engine::IdleBit(int pass) {
+  static constexpr unsigned kBits[] = {Component::kIdleFixedUpdate, Component::kIdleUpdate, Component::kIdleLateUpdate};
+  return kBits[pass];
+}
+
+Engine::ComponentList Engine::ActiveComponents() {
+  RefreshFrameLists();
+  return activeComponents_;
+}
+
+void Engine::RefreshFrameLists() {
+  if (!listsStale_ && activeComponents_) return;
+  listsStale_ = false;
+  auto all = std::make_shared<std::vector<Ref<Component>>>();
+  std::array<std::shared_ptr<std::vector<Ref<Component>>>, kPassCount> passes;
+  for (auto& list : passes) list = std::make_shared<std::vector<Ref<Component>>>();
   VisitActive([&](GameObject& o) {
-    for (auto& c : o.components_) components.emplace_back(c.get());
+    for (auto& c : o.components_) {
+      all->emplace_back(c.get());
+      for (int pass = 0; pass < kPassCount; ++pass)
+        if (!(c->idlePasses_ & IdleBit(pass))) passes[pass]->push_back(all->back());
+    }
   });
-  for (auto& ref : components) {
+  activeComponents_ = std::move(all);
+  for (int pass = 0; pass < kPassCount; ++pass) passLists_[pass] = std::move(passes[pass]);
+}
+
+void Engine::RunPass(Pass pass, const std::function<void(Component&)>& call) {
+  RefreshFrameLists();
+  const ComponentList list = passLists_[pass];
+  for (const auto& ref : *list) {
     Component* c = ref.get();
-    if (c && c->started_ && c->IsActiveAndEnabled()) call(*c);
+    if (!c || !c->started_ || !c->IsActiveAndEnabled()) continue;
+    call(*c);
+    // A class without its own callback for this pass has just said so: drop it from the list.
+    if (Component* alive = ref.get(); alive && (alive->idlePasses_ & IdleBit(pass))) listsStale_ = true;
   }
 }
 
 void Engine::StartPending() {
+  if (!startScanDue_) return;
+  startScanDue_ = false;
+  const ComponentList all = ActiveComponents();
   std::vector<Ref<Component>> components;
-  VisitActive([&](GameObject& o) {
-    for (auto& c : o.components_)
-      if (c->awoken_ && !c->started_) components.emplace_back(c.get());
-  });
+  for (const auto& ref : *all)
+    if (Component* c = ref.get(); c && c->awoken_ && !c->started_) components.push_back(ref);
   for (auto& ref : components) {
     Component* c = ref.get();
     if (!c || c->started_ || !c->IsActiveAndEnabled()) continue;
@@ -340,7 +386,7 @@ void Engine::FixedSteps(int64_t frameTicks) {
   fixedAccumulator_ += frameTicks;
   int steps = 0;
   while (fixedAccumulator_ >= kFixedStepTicks && steps < kMaxFixedStepsPerFrame) {
-    ForEachActiveComponent([](Component& c) { Guard(c, "FixedUpdate", [&] { c.FixedUpdate(kFixedStepSeconds); }); });
+    RunPass(kFixedPass, [](Component& c) { Guard(c, "FixedUpdate", [&] { c.FixedUpdate(kFixedStepSeconds); }); });
     fixedAccumulator_ -= kFixedStepTicks;
     ++steps;
     ++fixedStepCount_;
@@ -353,9 +399,9 @@ void Engine::Frame(int64_t frameTicks) {
   const float seconds = static_cast<float>(static_cast<double>(frameTicks) / kTicksPerSecond);
   StartPending();
   FixedSteps(frameTicks);
-  ForEachActiveComponent([seconds](Component& c) { Guard(c, "Update", [&] { c.Update(seconds); }); });
+  RunPass(kUpdatePass, [seconds](Component& c) { Guard(c, "Update", [&] { c.Update(seconds); }); });
   if (drawHook_) drawHook_();
-  ForEachActiveComponent([seconds](Component& c) { Guard(c, "LateUpdate", [&] { c.LateUpdate(seconds); }); });
+  RunPass(kLatePass, [seconds](Component& c) { Guard(c, "LateUpdate", [&] { c.LateUpdate(seconds); }); });
   ApplyStructuralChanges();
   ++frameCount_;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -82,6 +83,12 @@ class Engine {
   void SetComponentEnabled(Component& component, bool enabled);
   bool IsLive(const GameObject& object) const;
 
+  // Every component of an active object, in tree order (persistent objects first). The list is
+  // kept between frames and rebuilt after a structural change; a callback may change the tree
+  // while a copy is walked, and a component that went away then reads as empty.
+  using ComponentList = std::shared_ptr<const std::vector<Ref<Component>>>;
+  ComponentList ActiveComponents();
+
   // Runs a callback, logging instead of crashing when it throws.
   static void Guard(const Component& component, const char* callback, const std::function<void()>& body);
 
@@ -91,7 +98,15 @@ class Engine {
   void RemoveObject(GameObject* object);
   void StartPending();
   void FixedSteps(int64_t frameTicks);
-  void ForEachActiveComponent(const std::function<void(Component&)>& call);
+  enum Pass { kFixedPass, kUpdatePass, kLatePass, kPassCount };
+  // Activation, enabling, new or removed objects and components, reparenting, scene loads.
+  void StructureChanged() {
+    listsStale_ = true;
+    startScanDue_ = true;
+  }
+  static unsigned IdleBit(int pass);
+  void RefreshFrameLists();
+  void RunPass(Pass pass, const std::function<void(Component&)>& call);
   void VisitActive(const std::function<void(GameObject&)>& visit) const;
   void AwakeAndEnable(GameObject& object);
   void DisableTree(GameObject& object);
@@ -110,6 +125,11 @@ class Engine {
   int64_t frameCount_ = 0;
   int64_t fixedStepCount_ = 0;
   std::function<void()> drawHook_;
+  ComponentList activeComponents_;
+  // The active components whose class takes part in each pass.
+  std::array<ComponentList, kPassCount> passLists_;
+  bool listsStale_ = true;
+  bool startScanDue_ = true;
 };
 
 }  // namespace pelloran

@@ -24,17 +24,18 @@ float AnchoredFor(float edge, float anchorMin, float anchorMax, float pivot, flo
   return edge + pivot * size * scale - anchor;
 }
 
-void Visit(GameObject& object) {
-  if (!object.activeSelf()) return;
-  if (auto* scroll = object.GetComponent<ScrollRect>(); scroll && scroll->enabled()) PlaceScrollContent(*scroll);
-  if (auto* slider = object.GetComponent<Slider>(); slider && slider->enabled()) PlaceSliderFill(*slider);
-  for (const auto& child : object.children()) Visit(*child);
-}
-
 }  // namespace
 
+// Runs every frame: the engine's kept list of active components and a comparison of type
+// names stay cheap where a type test on every object would not.
 void ApplyUiLayout() {
-  for (GameObject* root : Engine::Get().Roots()) Visit(*root);
+  const Engine::ComponentList components = Engine::Get().ActiveComponents();
+  for (const auto& ref : *components) {
+    Component* c = ref.get();
+    if (!c || !c->enabled()) continue;
+    if (c->TypeName() == ScrollRect::kTypeName) PlaceScrollContent(static_cast<const ScrollRect&>(*c));
+    if (c->TypeName() == Slider::kTypeName) PlaceSliderFill(static_cast<const Slider&>(*c));
+  }
 }
 
 void PlaceScrollContent(const ScrollRect& scroll) {
