@@ -54,8 +54,7 @@ void Engine::Reset() {
   engine.fixedAccumulator_ = 0;
   engine.frameCount_ = 0;
   engine.fixedStepCount_ = 0;
-  engine.activeComponents_.reset();
-  engine.passLists_ = {};
+  engine.frameLists_.reset();
   engine.StructureChanged();
 }
 
@@ -335,30 +334,37 @@ unsigned Engine::IdleBit(int pass) {
 
 Engine::ComponentList Engine::ActiveComponents() {
   RefreshFrameLists();
-  return activeComponents_;
+  return ComponentList(frameLists_, &frameLists_->all);
+}
+
+void Engine::CollectComponents(GameObject& object, FrameLists& lists) {
+  if (!object.activeSelf()) return;
+  for (auto& c : object.components_) {
+    const auto position = static_cast<uint32_t>(lists.all.size());
+    lists.all.emplace_back(c.get());
+    for (int pass = 0; pass < kPassCount; ++pass)
+      if (!(c->idlePasses_ & IdleBit(pass))) lists.passes[pass].push_back(position);
+  }
+  for (auto& child : object.children_) CollectComponents(*child, lists);
 }
 
 void Engine::RefreshFrameLists() {
-  if (!listsStale_ && activeComponents_) return;
+  if (!listsStale_ && frameLists_) return;
   listsStale_ = false;
-  auto all = std::make_shared<std::vector<Ref<Component>>>();
-  std::array<std::shared_ptr<std::vector<Ref<Component>>>, kPassCount> passes;
-  for (auto& list : passes) list = std::make_shared<std::vector<Ref<Component>>>();
-  VisitActive([&](GameObject& o) {
-    for (auto& c : o.components_) {
-      all->emplace_back(c.get());
-      for (int pass = 0; pass < kPassCount; ++pass)
-        if (!(c->idlePasses_ & IdleBit(pass))) passes[pass]->push_back(all->back());
-    }
-  });
-  activeComponents_ = std::move(all);
-  for (int pass = 0; pass < kPassCount; ++pass) passLists_[pass] = std::move(passes[pass]);
+  // The old lists are reused unless a pass still walks them.
+  if (!frameLists_ || frameLists_.use_count() > 1) frameLists_ = std::make_shared<FrameLists>();
+  FrameLists& lists = *frameLists_;
+  lists.all.clear();
+  for (auto& pass : lists.passes) pass.clear();
+  for (auto& root : persistentRoots_) CollectComponents(*root, lists);
+  for (auto& root : sceneRoots_) CollectComponents(*root, lists);
 }
 
 void Engine::RunPass(Pass pass, const std::function<void(Component&)>& call) {
   RefreshFrameLists();
-  const ComponentList list = passLists_[pass];
-  for (const auto& ref : *list) {
+  const std::shared_ptr<const FrameLists> lists = frameLists_;
+  for (const uint32_t position : lists->passes[pass]) {
+    const Ref<Component>& ref = lists->all[position];
     Component* c = ref.get();
     if (!c || !c->started_ || !c->IsActiveAndEnabled()) continue;
     call(*c);

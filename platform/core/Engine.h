@@ -104,7 +104,13 @@ class Engine {
     listsStale_ = true;
     startScanDue_ = true;
   }
+  // The active components, and for each pass the positions of those whose class takes part in it.
+  struct FrameLists {
+    std::vector<Ref<Component>> all;
+    std::array<std::vector<uint32_t>, kPassCount> passes;
+  };
   static unsigned IdleBit(int pass);
+  static void CollectComponents(GameObject& object, FrameLists& lists);
   void RefreshFrameLists();
   void RunPass(Pass pass, const std::function<void(Component&)>& call);
   void VisitActive(const std::function<void(GameObject&)>& visit) const;
@@ -125,9 +131,8 @@ class Engine {
   int64_t frameCount_ = 0;
   int64_t fixedStepCount_ = 0;
   std::function<void()> drawHook_;
-  ComponentList activeComponents_;
-  // The active components whose class takes part in each pass.
-  std::array<ComponentList, kPassCount> passLists_;
+  // Shared with the passes that walk them, so that a rebuild during a pass leaves theirs intact.
+  std::shared_ptr<FrameLists> frameLists_;
   bool listsStale_ = true;
   bool startScanDue_ = true;
 };
