@@ -15,31 +15,31 @@ const char* const kUsage =
     "                    [--workers N] [--no-plots] [--out DIR]\n"
     "Plays the real games headless, many players on every core, and writes CSV tables and plots to DIR.\n";
 
-int64_t ParseCount(const std::string& option, const std::string& text, int64_t least) {
+// The whole text as a number read by parse (std::stoll or std::stod) that good accepts, or the
+// complaint that names the option and what it needs.
+template <class T, class Parse, class Good>
+T ParseNumber(const std::string& option, const std::string& text, Parse parse, Good good, const std::string& need) {
   size_t used = 0;
-  int64_t value = 0;
+  T value{};
   try {
-    value = std::stoll(text, &used);
+    value = parse(text, &used);
   } catch (const std::exception&) {
     used = 0;
   }
-  if (used != text.size() || value < least)
-    throw std::invalid_argument(option + " needs a whole number of at least " + std::to_string(least) + ", got \"" +
-                                text + "\"");
+  if (used != text.size() || !good(value)) throw std::invalid_argument(option + " needs " + need + ", got \"" + text + "\"");
   return value;
 }
 
+int64_t ParseCount(const std::string& option, const std::string& text, int64_t least) {
+  return ParseNumber<int64_t>(
+      option, text, [](const std::string& t, size_t* used) { return std::stoll(t, used); },
+      [least](int64_t v) { return v >= least; }, "a whole number of at least " + std::to_string(least));
+}
+
 double ParsePositive(const std::string& option, const std::string& text) {
-  size_t used = 0;
-  double value = 0;
-  try {
-    value = std::stod(text, &used);
-  } catch (const std::exception&) {
-    used = 0;
-  }
-  if (used != text.size() || !(value > 0) || !std::isfinite(value))
-    throw std::invalid_argument(option + " needs a positive number, got \"" + text + "\"");
-  return value;
+  return ParseNumber<double>(
+      option, text, [](const std::string& t, size_t* used) { return std::stod(t, used); },
+      [](double v) { return v > 0 && std::isfinite(v); }, "a positive number");
 }
 
 std::vector<int> ParseGames(const std::string& text) {
