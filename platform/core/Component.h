@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "platform/core/Fields.h"
@@ -46,6 +47,7 @@ class Component : public Lifetime {
   static constexpr unsigned kIdleUpdate = 1, kIdleFixedUpdate = 2, kIdleLateUpdate = 4;
   GameObject* owner_ = nullptr;
   unsigned idlePasses_ = 0;
+  uint64_t activatedInPass_ = 0;  // the engine's pass during which the object last became active
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

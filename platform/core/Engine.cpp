@@ -55,6 +55,7 @@ void Engine::Reset() {
   engine.frameCount_ = 0;
   engine.fixedStepCount_ = 0;
   engine.frameLists_.reset();
+  ++engine.destructions_;
   engine.StructureChanged();
 }
 
@@ -85,6 +86,7 @@ bool Engine::LoadSceneNow(const std::string& sceneName, std::string* error) {
     DestroyCallbacks(*root);
   }
   old.clear();
+  ++destructions_;
   StructureChanged();
   currentScene_ = sceneName;
   std::vector<Ref<GameObject>> added;
@@ -248,14 +250,13 @@ void Engine::OnBecameActive(GameObject& object) {
   AwakeAndEnable(object);
 }
 
-void Engine::OnBecameInactive(GameObject& object) {
-  StructureChanged();
-  DisableTree(object);
-}
+// The kept lists may go on holding what went inactive: every call checks IsActiveAndEnabled.
+void Engine::OnBecameInactive(GameObject& object) { DisableTree(object); }
 
 void Engine::OnComponentAdded(GameObject& object, Component& component) {
   StructureChanged();
   if (!IsLive(object) || !object.activeInHierarchy()) return;
+  component.activatedInPass_ = passSerial_;
   component.awoken_ = true;
   Guard(component, "Awake", [&] { component.Awake(); });
   if (component.enabled_ && !component.enableCalled_ && object.activeInHierarchy()) {
@@ -266,7 +267,8 @@ void Engine::OnComponentAdded(GameObject& object, Component& component) {
 
 void Engine::SetComponentEnabled(Component& component, bool enabled) {
   component.enabled_ = enabled;
-  StructureChanged();
+  // Listed whether enabled or not; only a start may now be due.
+  if (enabled) startScanDue_ = true;
   if (!IsLive(component.gameObject()) || !component.gameObject().activeInHierarchy()) return;
   if (enabled && !component.enableCalled_) {
     component.enableCalled_ = true;
@@ -283,6 +285,7 @@ void Engine::AwakeAndEnable(GameObject& object) {
   for (auto& ref : components) {
     Component* c = ref.get();
     if (!c || !self || !object.activeInHierarchy()) return;
+    c->activatedInPass_ = passSerial_;
     if (!c->awoken_) {
       c->awoken_ = true;
       Guard(*c, "Awake", [&] { c->Awake(); });
@@ -316,6 +319,7 @@ void Engine::DestroyCallbacks(GameObject& object) {
 void Engine::RemoveObject(GameObject* object) {
   if (object->activeInHierarchy()) DisableTree(*object);
   DestroyCallbacks(*object);
+  ++destructions_;
   StructureChanged();
   if (object->parent()) {
     object->parent()->DetachChild(object);
@@ -341,7 +345,7 @@ void Engine::CollectComponents(GameObject& object, FrameLists& lists) {
   if (!object.activeSelf()) return;
   for (auto& c : object.components_) {
     const auto position = static_cast<uint32_t>(lists.all.size());
-    lists.all.emplace_back(c.get());
+    lists.all.push_back(c.get());
     for (int pass = 0; pass < kPassCount; ++pass)
       if (!(c->idlePasses_ & IdleBit(pass))) lists.passes[pass].push_back(position);
   }
@@ -360,16 +364,36 @@ void Engine::RefreshFrameLists() {
   for (auto& root : sceneRoots_) CollectComponents(*root, lists);
 }
 
+std::unordered_set<const Component*> Engine::LiveComponents() const {
+  std::unordered_set<const Component*> live;
+  std::function<void(const GameObject&)> visit = [&](const GameObject& o) {
+    for (const auto& c : o.components_) live.insert(c.get());
+    for (const auto& child : o.children_) visit(*child);
+  };
+  for (const GameObject* root : Roots()) visit(*root);
+  return live;
+}
+
 void Engine::RunPass(Pass pass, const std::function<void(Component&)>& call) {
   RefreshFrameLists();
   const std::shared_ptr<const FrameLists> lists = frameLists_;
+  const uint64_t serial = ++passSerial_;
+  const uint64_t destructionsAtStart = destructions_;
+  uint64_t checkedAt = destructionsAtStart;
+  std::unordered_set<const Component*> live;
   for (const uint32_t position : lists->passes[pass]) {
-    const Ref<Component>& ref = lists->all[position];
-    Component* c = ref.get();
-    if (!c || !c->started_ || !c->IsActiveAndEnabled()) continue;
+    Component* c = lists->all[position];
+    // A callback destroyed objects (a scene loaded now): only components still in the tree are
+    // called. One made since at a freed address has not started, so it is passed over too.
+    if (destructions_ != destructionsAtStart) {
+      if (checkedAt != destructions_) live = LiveComponents(), checkedAt = destructions_;
+      if (!live.contains(c)) continue;
+    }
+    if (!c->started_ || c->activatedInPass_ == serial || !c->IsActiveAndEnabled()) continue;
+    const uint64_t destructionsBefore = destructions_;
     call(*c);
     // A class without its own callback for this pass has just said so: drop it from the list.
-    if (Component* alive = ref.get(); alive && (alive->idlePasses_ & IdleBit(pass))) listsStale_ = true;
+    if (destructions_ == destructionsBefore && (c->idlePasses_ & IdleBit(pass))) listsStale_ = true;
   }
 }
 
@@ -377,12 +401,13 @@ void Engine::StartPending() {
   if (!startScanDue_) return;
   startScanDue_ = false;
   const ComponentList all = ActiveComponents();
+  const uint64_t serial = ++passSerial_;
   std::vector<Ref<Component>> components;
-  for (const auto& ref : *all)
-    if (Component* c = ref.get(); c && c->awoken_ && !c->started_) components.push_back(ref);
+  for (Component* c : *all)
+    if (c->awoken_ && !c->started_ && c->gameObject().activeInHierarchy()) components.emplace_back(c);
   for (auto& ref : components) {
     Component* c = ref.get();
-    if (!c || c->started_ || !c->IsActiveAndEnabled()) continue;
+    if (!c || c->started_ || c->activatedInPass_ == serial || !c->IsActiveAndEnabled()) continue;
     c->started_ = true;
     Guard(*c, "Start", [&] { c->Start(); });
   }

@@ -30,9 +30,8 @@ float AnchoredFor(float edge, float anchorMin, float anchorMax, float pivot, flo
 // names stay cheap where a type test on every object would not.
 void ApplyUiLayout() {
   const Engine::ComponentList components = Engine::Get().ActiveComponents();
-  for (const auto& ref : *components) {
-    Component* c = ref.get();
-    if (!c || !c->enabled()) continue;
+  for (Component* c : *components) {
+    if (!c->IsActiveAndEnabled()) continue;
     if (c->TypeName() == ScrollRect::kTypeName) PlaceScrollContent(static_cast<const ScrollRect&>(*c));
     if (c->TypeName() == Slider::kTypeName) PlaceSliderFill(static_cast<const Slider&>(*c));
   }

@@ -155,7 +155,7 @@ TEST_F(FrameListTest, ActiveComponentsFollowTheTreeOrderAndSkipInactiveObjects) 
   hidden->AddComponent<Recorder>();
   Frame();
   Journal names;
-  for (const auto& ref : *world_.engine.ActiveComponents()) names.push_back(ref->TypeName());
+  for (const Component* c : *world_.engine.ActiveComponents()) names.push_back(c->TypeName());
   EXPECT_EQ(names, (Journal{"Director", "Recorder"}));
   world_.engine.SetParent(hidden, world_.stage);
   EXPECT_EQ(world_.engine.ActiveComponents()->size(), 3u);
