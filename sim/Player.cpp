@@ -108,6 +108,16 @@ void Tapper::Tap() {
   Engine::Get().Tap(GameWrapper::Box(id)->gameObject());
 }
 
+bool Tapper::SetOffWaitingBomb() {
+  for (int id = 0; id < GameWrapper::RegisteredBoxCount(); ++id) {
+    GameBoxBase* box = GameWrapper::Box(id);
+    if (!box || box->state != GameBoxBase::State::OpenedBombWaiting) continue;
+    Engine::Get().Tap(box->gameObject());
+    return true;
+  }
+  return false;
+}
+
 const std::vector<PolicyStep>& PolicySteps() {
   static const std::vector<PolicyStep> steps = {
       {"weapon", "GameWrapper.UseChargedWeapon"},
@@ -144,7 +154,11 @@ PlayerResult PlayPlayer(const SimConfig& config, int game, int player, const std
       result.drySeconds = static_cast<double>(i) * config.spinSeconds;
       break;
     }
-    tapper.Tap();
+    // One tap a step: a waiting bomb first, else a spin.
+    if (Tapper::SetOffWaitingBomb())
+      ++result.pays["bomb_set_off"];
+    else
+      tapper.Tap();
     RunPolicySteps(result);
     app.Run(spinTicks, config.framesPerSpin);
     const bool paid = StatusGold::GetSpinCount() > paidBefore;

@@ -41,6 +41,8 @@ class Tapper {
  public:
   explicit Tapper(Policy policy);
   void Tap();
+  // A bomb waits on the board until it is tapped; true when there was one to set off.
+  static bool SetOffWaitingBomb();
 
  private:
   Policy policy_;
