@@ -22,11 +22,11 @@ set ylabel 'return'
 set key off
 set grid ytics
 set xtics 1
-set yrange [0:*]
-set style fill solid 0.5
-set boxwidth 0.6
-plot 'games.csv' every ::1 using 1:6 with boxes lc rgb '#e0a030', \
-     '' every ::1 using 1:6:7:8 with yerrorbars lc rgb '#303030' pt 7
+set xrange [0.5:7.5]
+set yrange [0.8:1.1]
+# The band that a tuned game should return.
+set object 1 rect from graph 0, first 0.88 to graph 1, first 0.97 fc rgb '#d8f0d0' fs solid 0.6 noborder behind
+plot 'games.csv' every ::1 using 1:6:7:8 with yerrorbars lc rgb '#c05020' pt 7 ps 1.5 lw 2
 )";
 
 const char* const kBalance = R"(set datafile separator ','

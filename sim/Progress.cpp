@@ -23,8 +23,12 @@ std::string Duration(double seconds) {
 ProgressBar::ProgressBar(std::FILE* stream, int64_t total)
     : stream_(stream), terminal_(isatty(fileno(stream)) != 0), total_(std::max<int64_t>(total, 1)) {}
 
+double ProgressBar::Seconds() const {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+}
+
 double ProgressBar::SpinsPerSecond() const {
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+  const double seconds = Seconds();
   return seconds > 0 ? static_cast<double>(done_) / seconds : 0;
 }
 

@@ -14,6 +14,7 @@ class ProgressBar {
   // The final line, with the rate over the whole run.
   void Finish();
   double SpinsPerSecond() const;
+  double Seconds() const;
 
  private:
   void Draw(bool last);

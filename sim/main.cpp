@@ -48,7 +48,11 @@ int main(int argc, char** argv) {
     WriteCsv(config.outDir, results);
     WriteLevelCurve(config.outDir, results);
     PrintSummary(results);
-    std::printf("%d workers, %.0f spins per second in all\n", config.workers, bar.SpinsPerSecond());
+    int64_t paid = 0;
+    for (const auto& p : results) paid += p.spins;
+    // Players who ran dry stop early: the rate counts the spins they paid.
+    std::printf("%d workers, %lld paid spins in %.1f s, %.0f per second in all\n", config.workers,
+                static_cast<long long>(paid), bar.Seconds(), static_cast<double>(paid) / bar.Seconds());
     std::string why;
     if (!config.plots)
       std::printf("plots skipped: --no-plots\n");
