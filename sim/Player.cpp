@@ -85,10 +85,22 @@ std::string RuleOf(int64_t won) {
   return "other";
 }
 
-void RunPolicySteps(PlayerResult& result) {
+struct LiveStep {
+  const PolicyStep* step;
+  const Calls::Entry* entry;
+};
+
+// The steps whose operations the game registers, looked up once per player.
+std::vector<LiveStep> FindLiveSteps() {
+  std::vector<LiveStep> live;
   for (const PolicyStep& step : PolicySteps())
-    if (const Calls::Entry* entry = Calls::Find(step.operation))
-      if (entry->invoke(step.operation, Calls::Json::array()) == true) ++result.pays[step.label];
+    if (const Calls::Entry* entry = Calls::Find(step.operation)) live.push_back({&step, entry});
+  return live;
+}
+
+void RunPolicySteps(const std::vector<LiveStep>& steps, PlayerResult& result) {
+  for (const LiveStep& live : steps)
+    if (live.entry->invoke(live.step->operation, Calls::Json::array()) == true) ++result.pays[live.step->label];
 }
 
 }  // namespace
@@ -128,10 +140,9 @@ const std::vector<PolicyStep>& PolicySteps() {
 }
 
 std::vector<std::string> LivePolicySteps() {
-  std::vector<std::string> live;
-  for (const PolicyStep& step : PolicySteps())
-    if (Calls::Find(step.operation)) live.emplace_back(step.label);
-  return live;
+  std::vector<std::string> labels;
+  for (const LiveStep& live : FindLiveSteps()) labels.emplace_back(live.step->label);
+  return labels;
 }
 
 PlayerResult PlayPlayer(const SimConfig& config, int game, int player, const std::function<void(int64_t)>& onSpins) {
@@ -139,6 +150,7 @@ PlayerResult PlayPlayer(const SimConfig& config, int game, int player, const std
   const auto spinTicks = static_cast<int64_t>(config.spinSeconds * DateTime::kTicksPerSecond);
   app.EnterGame(game, config.coins);
   Tapper tapper(config.policy);
+  const std::vector<LiveStep> steps = FindLiveSteps();
 
   PlayerResult result;
   result.game = game;
@@ -159,7 +171,7 @@ PlayerResult PlayPlayer(const SimConfig& config, int game, int player, const std
       ++result.pays["bomb_set_off"];
     else
       tapper.Tap();
-    RunPolicySteps(result);
+    RunPolicySteps(steps, result);
     app.Run(spinTicks, config.framesPerSpin);
     const bool paid = StatusGold::GetSpinCount() > paidBefore;
     const int64_t spent = paid ? cost : 0;

@@ -386,7 +386,10 @@ void Engine::RunPass(Pass pass, const std::function<void(Component&)>& call) {
     // A callback destroyed objects (a scene loaded now): only components still in the tree are
     // called. One made since at a freed address has not started, so it is passed over too.
     if (destructions_ != destructionsAtStart) {
-      if (checkedAt != destructions_) live = LiveComponents(), checkedAt = destructions_;
+      if (checkedAt != destructions_) {
+        live = LiveComponents();
+        checkedAt = destructions_;
+      }
       if (!live.contains(c)) continue;
     }
     if (!c->started_ || c->activatedInPass_ == serial || !c->IsActiveAndEnabled()) continue;

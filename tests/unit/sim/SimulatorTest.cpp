@@ -1,9 +1,12 @@
 // The simulator: players replay exactly from their seed, sharded runs merge into the results of
 // one process, the records survive the trip through a shard's file, and the tables have their shape.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "sim/Player.h"
