@@ -1,6 +1,7 @@
 #include "platform/ui/UiLayout.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/core/Engine.h"
 #include "platform/ui/Layout.h"
@@ -27,13 +28,16 @@ float AnchoredFor(float edge, float anchorMin, float anchorMax, float pivot, flo
 }  // namespace
 
 // Runs every frame: the engine's kept list of active components and a comparison of type
-// names stay cheap where a type test on every object would not.
+// names stay cheap where a type test on every object would not. The names are compared as
+// text: the same literal need not have one address in every file.
 void ApplyUiLayout() {
   const Engine::ComponentList components = Engine::Get().ActiveComponents();
   for (Component* c : *components) {
-    if (!c->IsActiveAndEnabled()) continue;
-    if (c->TypeName() == ScrollRect::kTypeName) PlaceScrollContent(static_cast<const ScrollRect&>(*c));
-    if (c->TypeName() == Slider::kTypeName) PlaceSliderFill(static_cast<const Slider&>(*c));
+    const std::string_view type = c->TypeName();
+    const bool scroll = type == ScrollRect::kTypeName, slider = type == Slider::kTypeName;
+    if ((!scroll && !slider) || !c->IsActiveAndEnabled()) continue;
+    if (scroll) PlaceScrollContent(static_cast<const ScrollRect&>(*c));
+    if (slider) PlaceSliderFill(static_cast<const Slider&>(*c));
   }
 }
 
