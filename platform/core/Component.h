@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -32,10 +33,12 @@ class Component : public Lifetime {
   virtual void OnDisable() {}
   // Before the first frame in which the component is active.
   virtual void Start() {}
-  virtual void Update(float /*frameSeconds*/) {}
-  virtual void FixedUpdate(float /*stepSeconds*/) {}
+  // A class that does not override one of the three frame callbacks leaves that pass after
+  // its first call, so idle components cost nothing; an override need not call these.
+  virtual void Update(float /*frameSeconds*/) { idlePasses_ |= kIdleUpdate; }
+  virtual void FixedUpdate(float /*stepSeconds*/) { idlePasses_ |= kIdleFixedUpdate; }
   // After the frame has been drawn.
-  virtual void LateUpdate(float /*frameSeconds*/) {}
+  virtual void LateUpdate(float /*frameSeconds*/) { idlePasses_ |= kIdleLateUpdate; }
   virtual void OnDestroy() {}
 
   bool enabled() const { return enabled_; }
@@ -46,7 +49,10 @@ class Component : public Lifetime {
  private:
   friend class GameObject;
   friend class Engine;
+  static constexpr unsigned kIdleUpdate = 1, kIdleFixedUpdate = 2, kIdleLateUpdate = 4;
   GameObject* owner_ = nullptr;
+  unsigned idlePasses_ = 0;
+  uint64_t activatedInPass_ = 0;  // the engine's pass during which the object last became active
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

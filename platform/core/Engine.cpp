@@ -54,6 +54,9 @@ void Engine::Reset() {
   engine.fixedAccumulator_ = 0;
   engine.frameCount_ = 0;
   engine.fixedStepCount_ = 0;
+  engine.frameLists_.reset();
+  ++engine.destructions_;
+  engine.StructureChanged();
 }
 
 void Engine::Guard(const Component& component, const char* callback, const std::function<void()>& body) {
@@ -83,6 +86,8 @@ bool Engine::LoadSceneNow(const std::string& sceneName, std::string* error) {
     DestroyCallbacks(*root);
   }
   old.clear();
+  ++destructions_;
+  StructureChanged();
   currentScene_ = sceneName;
   std::vector<Ref<GameObject>> added;
   for (auto& root : result.roots) {
@@ -127,6 +132,7 @@ std::vector<std::unique_ptr<GameObject>>& Engine::RootListOf(const GameObject* r
 GameObject* Engine::CreateObject(const std::string& name, GameObject* parent) {
   auto object = std::make_unique<GameObject>(name);
   if (parent) return parent->AddChild(std::move(object));
+  StructureChanged();
   sceneRoots_.push_back(std::move(object));
   return sceneRoots_.back().get();
 }
@@ -139,6 +145,7 @@ GameObject* Engine::Instantiate(const std::string& prefabName, GameObject* paren
   }
   std::unique_ptr<GameObject> root = std::move(result.roots.front());
   if (parent) return parent->AddChild(std::move(root));
+  StructureChanged();
   sceneRoots_.push_back(std::move(root));
   GameObject* added = sceneRoots_.back().get();
   if (added->activeSelf()) AwakeAndEnable(*added);
@@ -159,6 +166,7 @@ void Engine::DontDestroyOnLoad(GameObject* object) {
   }
   auto it = std::find_if(sceneRoots_.begin(), sceneRoots_.end(), [object](const auto& r) { return r.get() == object; });
   if (it == sceneRoots_.end()) return;
+  StructureChanged();
   persistentRoots_.push_back(std::move(*it));
   sceneRoots_.erase(it);
 }
@@ -166,6 +174,7 @@ void Engine::DontDestroyOnLoad(GameObject* object) {
 void Engine::SetParent(GameObject* object, GameObject* newParent) {
   if (!object || object->parent() == newParent) return;
   const bool wasActive = IsLive(*object) && object->activeInHierarchy();
+  StructureChanged();
   std::unique_ptr<GameObject> owned;
   if (object->parent()) {
     owned = object->parent()->DetachChild(object);
@@ -236,12 +245,18 @@ GameObject* Engine::FindWithTag(const std::string& tag) const {
 
 // ---- activation ----
 
-void Engine::OnBecameActive(GameObject& object) { AwakeAndEnable(object); }
+void Engine::OnBecameActive(GameObject& object) {
+  StructureChanged();
+  AwakeAndEnable(object);
+}
 
+// The kept lists may go on holding what went inactive: every call checks IsActiveAndEnabled.
 void Engine::OnBecameInactive(GameObject& object) { DisableTree(object); }
 
 void Engine::OnComponentAdded(GameObject& object, Component& component) {
+  StructureChanged();
   if (!IsLive(object) || !object.activeInHierarchy()) return;
+  component.activatedInPass_ = passSerial_;
   component.awoken_ = true;
   Guard(component, "Awake", [&] { component.Awake(); });
   if (component.enabled_ && !component.enableCalled_ && object.activeInHierarchy()) {
@@ -252,6 +267,8 @@ void Engine::OnComponentAdded(GameObject& object, Component& component) {
 
 void Engine::SetComponentEnabled(Component& component, bool enabled) {
   component.enabled_ = enabled;
+  // Listed whether enabled or not; only a start may now be due.
+  if (enabled) startScanDue_ = true;
   if (!IsLive(component.gameObject()) || !component.gameObject().activeInHierarchy()) return;
   if (enabled && !component.enableCalled_) {
     component.enableCalled_ = true;
@@ -268,6 +285,7 @@ void Engine::AwakeAndEnable(GameObject& object) {
   for (auto& ref : components) {
     Component* c = ref.get();
     if (!c || !self || !object.activeInHierarchy()) return;
+    c->activatedInPass_ = passSerial_;
     if (!c->awoken_) {
       c->awoken_ = true;
       Guard(*c, "Awake", [&] { c->Awake(); });
@@ -301,6 +319,8 @@ void Engine::DestroyCallbacks(GameObject& object) {
 void Engine::RemoveObject(GameObject* object) {
   if (object->activeInHierarchy()) DisableTree(*object);
   DestroyCallbacks(*object);
+  ++destructions_;
+  StructureChanged();
   if (object->parent()) {
     object->parent()->DetachChild(object);
     return;
@@ -311,26 +331,86 @@ void Engine::RemoveObject(GameObject* object) {
 
 // ---- the loop ----
 
-void Engine::ForEachActiveComponent(const std::function<void(Component&)>& call) {
-  std::vector<Ref<Component>> components;
-  VisitActive([&](GameObject& o) {
-    for (auto& c : o.components_) components.emplace_back(c.get());
-  });
-  for (auto& ref : components) {
-    Component* c = ref.get();
-    if (c && c->started_ && c->IsActiveAndEnabled()) call(*c);
+unsigned Engine::IdleBit(int pass) {
+  static constexpr unsigned kBits[] = {Component::kIdleFixedUpdate, Component::kIdleUpdate, Component::kIdleLateUpdate};
+  return kBits[pass];
+}
+
+Engine::ComponentList Engine::ActiveComponents() {
+  RefreshFrameLists();
+  return ComponentList(frameLists_, &frameLists_->all);
+}
+
+void Engine::CollectComponents(GameObject& object, FrameLists& lists) {
+  if (!object.activeSelf()) return;
+  for (auto& c : object.components_) {
+    const auto position = static_cast<uint32_t>(lists.all.size());
+    lists.all.push_back(c.get());
+    for (int pass = 0; pass < kPassCount; ++pass)
+      if (!(c->idlePasses_ & IdleBit(pass))) lists.passes[pass].push_back(position);
+  }
+  for (auto& child : object.children_) CollectComponents(*child, lists);
+}
+
+void Engine::RefreshFrameLists() {
+  if (!listsStale_ && frameLists_) return;
+  listsStale_ = false;
+  // The old lists are reused unless a pass still walks them.
+  if (!frameLists_ || frameLists_.use_count() > 1) frameLists_ = std::make_shared<FrameLists>();
+  FrameLists& lists = *frameLists_;
+  lists.all.clear();
+  for (auto& pass : lists.passes) pass.clear();
+  for (auto& root : persistentRoots_) CollectComponents(*root, lists);
+  for (auto& root : sceneRoots_) CollectComponents(*root, lists);
+}
+
+std::unordered_set<const Component*> Engine::LiveComponents() const {
+  std::unordered_set<const Component*> live;
+  std::function<void(const GameObject&)> visit = [&](const GameObject& o) {
+    for (const auto& c : o.components_) live.insert(c.get());
+    for (const auto& child : o.children_) visit(*child);
+  };
+  for (const GameObject* root : Roots()) visit(*root);
+  return live;
+}
+
+void Engine::RunPass(Pass pass, const std::function<void(Component&)>& call) {
+  RefreshFrameLists();
+  const std::shared_ptr<const FrameLists> lists = frameLists_;
+  const uint64_t serial = ++passSerial_;
+  const uint64_t destructionsAtStart = destructions_;
+  uint64_t checkedAt = destructionsAtStart;
+  std::unordered_set<const Component*> live;
+  for (const uint32_t position : lists->passes[pass]) {
+    Component* c = lists->all[position];
+    // A callback destroyed objects (a scene loaded now): only components still in the tree are
+    // called. One made since at a freed address has not started, so it is passed over too.
+    if (destructions_ != destructionsAtStart) {
+      if (checkedAt != destructions_) {
+        live = LiveComponents();
+        checkedAt = destructions_;
+      }
+      if (!live.contains(c)) continue;
+    }
+    if (!c->started_ || c->activatedInPass_ == serial || !c->IsActiveAndEnabled()) continue;
+    const uint64_t destructionsBefore = destructions_;
+    call(*c);
+    // A class without its own callback for this pass has just said so: drop it from the list.
+    if (destructions_ == destructionsBefore && (c->idlePasses_ & IdleBit(pass))) listsStale_ = true;
   }
 }
 
 void Engine::StartPending() {
+  if (!startScanDue_) return;
+  startScanDue_ = false;
+  const ComponentList all = ActiveComponents();
+  const uint64_t serial = ++passSerial_;
   std::vector<Ref<Component>> components;
-  VisitActive([&](GameObject& o) {
-    for (auto& c : o.components_)
-      if (c->awoken_ && !c->started_) components.emplace_back(c.get());
-  });
+  for (Component* c : *all)
+    if (c->awoken_ && !c->started_ && c->gameObject().activeInHierarchy()) components.emplace_back(c);
   for (auto& ref : components) {
     Component* c = ref.get();
-    if (!c || c->started_ || !c->IsActiveAndEnabled()) continue;
+    if (!c || c->started_ || c->activatedInPass_ == serial || !c->IsActiveAndEnabled()) continue;
     c->started_ = true;
     Guard(*c, "Start", [&] { c->Start(); });
   }
@@ -340,7 +420,7 @@ void Engine::FixedSteps(int64_t frameTicks) {
   fixedAccumulator_ += frameTicks;
   int steps = 0;
   while (fixedAccumulator_ >= kFixedStepTicks && steps < kMaxFixedStepsPerFrame) {
-    ForEachActiveComponent([](Component& c) { Guard(c, "FixedUpdate", [&] { c.FixedUpdate(kFixedStepSeconds); }); });
+    RunPass(kFixedPass, [](Component& c) { Guard(c, "FixedUpdate", [&] { c.FixedUpdate(kFixedStepSeconds); }); });
     fixedAccumulator_ -= kFixedStepTicks;
     ++steps;
     ++fixedStepCount_;
@@ -354,9 +434,9 @@ void Engine::Frame(int64_t frameTicks) {
   if (servicesHook_) servicesHook_();
   StartPending();
   FixedSteps(frameTicks);
-  ForEachActiveComponent([seconds](Component& c) { Guard(c, "Update", [&] { c.Update(seconds); }); });
+  RunPass(kUpdatePass, [seconds](Component& c) { Guard(c, "Update", [&] { c.Update(seconds); }); });
   if (drawHook_) drawHook_();
-  ForEachActiveComponent([seconds](Component& c) { Guard(c, "LateUpdate", [&] { c.LateUpdate(seconds); }); });
+  RunPass(kLatePass, [seconds](Component& c) { Guard(c, "LateUpdate", [&] { c.LateUpdate(seconds); }); });
   ApplyStructuralChanges();
   ++frameCount_;
 }

@@ -1,9 +1,11 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -85,6 +87,12 @@ class Engine {
   void SetComponentEnabled(Component& component, bool enabled);
   bool IsLive(const GameObject& object) const;
 
+  // Every component of an active object, in tree order (persistent objects first), and perhaps
+  // some that went inactive since (check IsActiveAndEnabled). The list is kept between frames and
+  // rebuilt after a structural change; use it at once, before anything that could destroy objects.
+  using ComponentList = std::shared_ptr<const std::vector<Component*>>;
+  ComponentList ActiveComponents();
+
   // Runs a callback, logging instead of crashing when it throws.
   static void Guard(const Component& component, const char* callback, const std::function<void()>& body);
 
@@ -94,7 +102,23 @@ class Engine {
   void RemoveObject(GameObject* object);
   void StartPending();
   void FixedSteps(int64_t frameTicks);
-  void ForEachActiveComponent(const std::function<void(Component&)>& call);
+  enum Pass { kFixedPass, kUpdatePass, kLatePass, kPassCount };
+  // Activation, new or removed objects and components, reparenting, scene loads.
+  void StructureChanged() {
+    listsStale_ = true;
+    startScanDue_ = true;
+  }
+  // The active components, and for each pass the positions of those whose class takes part in it.
+  struct FrameLists {
+    std::vector<Component*> all;
+    std::array<std::vector<uint32_t>, kPassCount> passes;
+  };
+  static unsigned IdleBit(int pass);
+  static void CollectComponents(GameObject& object, FrameLists& lists);
+  // Components of every object in the tree, to tell which pointers of an older list still live.
+  std::unordered_set<const Component*> LiveComponents() const;
+  void RefreshFrameLists();
+  void RunPass(Pass pass, const std::function<void(Component&)>& call);
   void VisitActive(const std::function<void(GameObject&)>& visit) const;
   void AwakeAndEnable(GameObject& object);
   void DisableTree(GameObject& object);
@@ -114,6 +138,15 @@ class Engine {
   int64_t fixedStepCount_ = 0;
   std::function<void()> drawHook_;
   std::function<void()> servicesHook_;
+  // Shared with the passes that walk them, so that a rebuild during a pass leaves theirs intact.
+  std::shared_ptr<FrameLists> frameLists_;
+  // Counts the times objects were destroyed: a pass whose objects went while it ran checks the
+  // rest of its list against the tree.
+  uint64_t destructions_ = 0;
+  // Numbers the passes: a component whose object became active during a pass waits for the next.
+  uint64_t passSerial_ = 0;
+  bool listsStale_ = true;
+  bool startScanDue_ = true;
 };
 
 }  // namespace pelloran

@@ -1,6 +1,7 @@
 #include "platform/ui/UiLayout.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/core/Engine.h"
 #include "platform/ui/Layout.h"
@@ -24,17 +25,20 @@ float AnchoredFor(float edge, float anchorMin, float anchorMax, float pivot, flo
   return edge + pivot * size * scale - anchor;
 }
 
-void Visit(GameObject& object) {
-  if (!object.activeSelf()) return;
-  if (auto* scroll = object.GetComponent<ScrollRect>(); scroll && scroll->enabled()) PlaceScrollContent(*scroll);
-  if (auto* slider = object.GetComponent<Slider>(); slider && slider->enabled()) PlaceSliderFill(*slider);
-  for (const auto& child : object.children()) Visit(*child);
-}
-
 }  // namespace
 
+// Runs every frame: the engine's kept list of active components and a comparison of type
+// names stay cheap where a type test on every object would not. The names are compared as
+// text: the same literal need not have one address in every file.
 void ApplyUiLayout() {
-  for (GameObject* root : Engine::Get().Roots()) Visit(*root);
+  const Engine::ComponentList components = Engine::Get().ActiveComponents();
+  for (Component* c : *components) {
+    const std::string_view type = c->TypeName();
+    const bool scroll = type == ScrollRect::kTypeName, slider = type == Slider::kTypeName;
+    if ((!scroll && !slider) || !c->IsActiveAndEnabled()) continue;
+    if (scroll) PlaceScrollContent(static_cast<const ScrollRect&>(*c));
+    if (slider) PlaceSliderFill(static_cast<const Slider&>(*c));
+  }
 }
 
 void PlaceScrollContent(const ScrollRect& scroll) {

@@ -1,0 +1,77 @@
+// The cost of the engine's frame and of play without drawing: an idle board frame (with and
+// without the UI layout that headless runs apply every frame), headless play with a spin every
+// 0.1 s of virtual time in 60 Hz frames, and the simulator's paid spins.
+#include <benchmark/benchmark.h>
+
+#include <optional>
+
+#include "account/StatusGold.h"
+#include "platform/core/Engine.h"
+#include "platform/time/DateTime.h"
+#include "platform/ui/UiLayout.h"
+#include "sim/Player.h"
+
+namespace {
+
+using pelloran::DateTime;
+using pelloran::Engine;
+using pelloran::StatusGold;
+using pelloran::sim::GameInProcess;
+using pelloran::sim::Policy;
+using pelloran::sim::Tapper;
+
+constexpr int64_t kFrameTicks = DateTime::kTicksPerSecond / 60;
+constexpr int kRichPlayer = 1'000'000'000;
+
+// Game 1 entered by a rich player, who never runs dry however long the benchmark runs.
+struct Board {
+  Board() : game(PELLORAN_CONTENT_DIR, 7) { game.EnterGame(1, kRichPlayer); }
+  GameInProcess game;
+};
+
+void BM_IdleBoardFrame(benchmark::State& state) {
+  Board board;
+  if (state.range(0)) Engine::Get().SetDrawHook(pelloran::ApplyUiLayout);
+  for (auto _ : state) board.game.Run(kFrameTicks, 1);
+  Engine::Get().SetDrawHook(nullptr);
+  state.SetLabel(state.range(0) ? "with UI layout" : "passes only");
+}
+BENCHMARK(BM_IdleBoardFrame)->Arg(0)->Arg(1);
+
+// One iteration is 0.1 s of play: a tap on the spin button and six frames of 1/60 s, with the UI
+// layout as a headless run applies it. "virtual_seconds" per second is the speed over real time.
+void BM_HeadlessPlay(benchmark::State& state) {
+  Board board;
+  Engine::Get().SetDrawHook(pelloran::ApplyUiLayout);
+  Tapper tapper(Policy::SpinButton);
+  const int spinsBefore = StatusGold::GetSpinCount();
+  for (auto _ : state) {
+    tapper.Tap();
+    board.game.Run(DateTime::kTicksPerSecond / 10, 6);
+  }
+  Engine::Get().SetDrawHook(nullptr);
+  state.counters["virtual_seconds"] =
+      benchmark::Counter(0.1 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["paid_spins"] =
+      benchmark::Counter(StatusGold::GetSpinCount() - spinsBefore, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_HeadlessPlay);
+
+// The simulator's step: a tap on the spin button, then one engine frame for the second until the
+// next spin (--frames-per-spin 1, --interval 1). "paid_spins" per second is the figure per core.
+void BM_SimulatorPaidSpins(benchmark::State& state) {
+  Board board;
+  Tapper tapper(Policy::SpinButton);
+  const int spinsBefore = StatusGold::GetSpinCount();
+  for (auto _ : state) {
+    tapper.Tap();
+    board.game.Run(DateTime::kTicksPerSecond, 1);
+  }
+  state.counters["paid_spins"] =
+      benchmark::Counter(StatusGold::GetSpinCount() - spinsBefore, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SimulatorPaidSpins);
+
+}  // namespace
+
+BENCHMARK_MAIN();

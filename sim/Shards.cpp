@@ -1,0 +1,130 @@
+#include "sim/Shards.h"
+
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+#include "sim/Player.h"
+
+namespace pelloran::sim {
+namespace {
+
+std::filesystem::path ShardFile(const SimConfig& config, int shard) {
+  return std::filesystem::path(config.outDir) / ("shard-" + std::to_string(shard) + ".records");
+}
+
+// In the worker: plays the shard, writes its records, tells the parent of spins through the pipe.
+[[noreturn]] void RunWorker(const SimConfig& config, int shard, int workers, int pipeOut) {
+  int status = 0;
+  try {
+    auto results = PlayShard(config, shard, workers, [pipeOut](int64_t spins) {
+      if (write(pipeOut, &spins, sizeof spins) != static_cast<ssize_t>(sizeof spins)) return;
+    });
+    std::ofstream out(ShardFile(config, shard));
+    WriteRecords(out, results);
+    out.close();
+    if (!out) status = 2;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "pelloran-sim: shard %d failed: %s\n", shard, e.what());
+    status = 1;
+  }
+  close(pipeOut);
+  _exit(status);
+}
+
+struct Worker {
+  pid_t pid;
+  int pipeIn;
+};
+
+// Reads progress until every worker has closed its pipe.
+void FollowProgress(std::vector<Worker>& workers, const std::function<void(int64_t)>& progress) {
+  std::vector<pollfd> open;
+  for (const Worker& w : workers) open.push_back({w.pipeIn, POLLIN, 0});
+  while (!open.empty()) {
+    if (poll(open.data(), open.size(), -1) < 0) {
+      if (errno == EINTR) continue;
+      throw std::runtime_error("waiting for the workers failed");
+    }
+    for (size_t i = 0; i < open.size();) {
+      int64_t spins = 0;
+      if (open[i].revents == 0) {
+        ++i;
+      } else if (read(open[i].fd, &spins, sizeof spins) == static_cast<ssize_t>(sizeof spins)) {
+        if (progress) progress(spins);
+        ++i;
+      } else {
+        close(open[i].fd);
+        open.erase(open.begin() + static_cast<std::ptrdiff_t>(i));
+      }
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<Assignment> ShardPlayers(const SimConfig& config, int shard, int workers) {
+  std::vector<Assignment> players;
+  int index = 0;
+  for (int game : config.games)
+    for (int player = 0; player < config.players; ++player, ++index)
+      if (index % workers == shard) players.push_back({game, player});
+  return players;
+}
+
+std::vector<PlayerResult> PlayShard(const SimConfig& config, int shard, int workers,
+                                    const std::function<void(int64_t)>& onSpins) {
+  std::vector<PlayerResult> results;
+  for (const Assignment& a : ShardPlayers(config, shard, workers))
+    results.push_back(PlayPlayer(config, a.game, a.player, onSpins));
+  return results;
+}
+
+std::vector<PlayerResult> PlayAll(const SimConfig& config, const std::function<void(int64_t)>& progress) {
+  std::filesystem::create_directories(config.outDir);
+  const int total = static_cast<int>(config.games.size()) * config.players;
+  const int count = std::max(1, std::min(config.workers, total));
+  std::fflush(nullptr);
+  std::vector<Worker> workers;
+  for (int shard = 0; shard < count; ++shard) {
+    int fds[2];
+    if (pipe(fds) != 0) throw std::runtime_error("no pipe for a worker");
+    const pid_t pid = fork();
+    if (pid < 0) throw std::runtime_error("no worker process could be started");
+    if (pid == 0) {
+      close(fds[0]);
+      for (const Worker& w : workers) close(w.pipeIn);
+      RunWorker(config, shard, count, fds[1]);
+    }
+    close(fds[1]);
+    workers.push_back({pid, fds[0]});
+  }
+  FollowProgress(workers, progress);
+  bool failed = false;
+  for (const Worker& w : workers) {
+    int status = 0;
+    while (waitpid(w.pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    failed |= !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+  }
+  std::vector<std::vector<PlayerResult>> shards;
+  for (int shard = 0; shard < count; ++shard) {
+    const auto file = ShardFile(config, shard);
+    if (!failed) {
+      std::ifstream in(file);
+      shards.push_back(ReadRecords(in));
+    }
+    std::filesystem::remove(file);
+  }
+  if (failed) throw std::runtime_error("a worker failed; no results were merged");
+  return Merge(std::move(shards));
+}
+
+}  // namespace pelloran::sim

@@ -1,0 +1,150 @@
+// The simulator: players replay exactly from their seed, sharded runs merge into the results of
+// one process, the records survive the trip through a shard's file, and the tables have their shape.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "sim/Player.h"
+#include "sim/Results.h"
+#include "sim/Shards.h"
+#include "sim/SimConfig.h"
+
+namespace pelloran::testing {
+namespace {
+
+using namespace pelloran::sim;
+
+SimConfig SmallRun() {
+  SimConfig config;
+  config.games = {1, 4};
+  config.players = 3;
+  config.spins = 240;
+  config.seed = 99;
+  config.contentDir = PELLORAN_CONTENT_DIR;
+  config.outDir = (std::filesystem::temp_directory_path() /
+                   ("pelloran-sim-test-" + std::to_string(::getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+                      .string();
+  return config;
+}
+
+std::vector<std::string> Lines(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+size_t Columns(const std::string& line) { return static_cast<size_t>(std::count(line.begin(), line.end(), ',')) + 1; }
+
+class SimulatorTest : public ::testing::Test {
+ protected:
+  void TearDown() override { std::filesystem::remove_all(config_.outDir); }
+  SimConfig config_ = SmallRun();
+};
+
+TEST_F(SimulatorTest, APlayerReplaysExactlyFromTheSeedAndAnotherSeedPlaysOtherwise) {
+  const PlayerResult first = PlayPlayer(config_, 1, 0);
+  EXPECT_EQ(PlayPlayer(config_, 1, 0), first);
+  EXPECT_GT(first.spins, 200);
+  EXPECT_GE(first.spent, first.spins * 100) << "a spin costs 100 coins or more with the level";
+  EXPECT_NE(PlayPlayer(config_, 1, 1), first);
+  config_.seed = 100;
+  EXPECT_NE(PlayPlayer(config_, 1, 0), first);
+}
+
+TEST_F(SimulatorTest, ShardsInOtherProcessesMergeIntoTheResultsOfOneProcess) {
+  const std::vector<PlayerResult> alone = PlayShard(config_, 0, 1);
+  ASSERT_EQ(alone.size(), 6u);
+  config_.workers = 4;
+  const std::vector<PlayerResult> sharded = PlayAll(config_);
+  EXPECT_EQ(sharded, alone);
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(config_.outDir) / "shard-0.records"));
+}
+
+TEST_F(SimulatorTest, RecordsSurviveTheShardFileAndABrokenLineIsRefused) {
+  config_.games = {2};
+  config_.players = 2;
+  const auto results = PlayShard(config_, 0, 1);
+  std::stringstream file;
+  WriteRecords(file, results);
+  EXPECT_EQ(ReadRecords(file), results);
+  std::istringstream broken("player 1 0 12 1200\n");
+  EXPECT_THROW(ReadRecords(broken), std::runtime_error);
+}
+
+TEST_F(SimulatorTest, TablesHoldOneRowPerGamePerMinuteAndPerWayOfWinning) {
+  config_.minutes = 3;
+  const auto results = PlayShard(config_, 0, 1);
+  WriteCsv(config_.outDir, results);
+  const auto games = Lines(std::filesystem::path(config_.outDir) / "games.csv");
+  ASSERT_EQ(games.size(), 3u);
+  for (const auto& line : games) EXPECT_EQ(Columns(line), 11u) << line;
+  EXPECT_EQ(games[1].substr(0, 4), "1,3,");
+  const auto minutes = Lines(std::filesystem::path(config_.outDir) / "minutes.csv");
+  EXPECT_EQ(minutes.size(), 1u + 2 * 3 * 3) << "three minutes of three players of two games";
+  for (const auto& line : minutes) EXPECT_EQ(Columns(line), 9u) << line;
+  const auto pays = Lines(std::filesystem::path(config_.outDir) / "pays.csv");
+  EXPECT_NE(std::find(pays.begin(), pays.end(), "game,what_paid,times,per_1000_spins"), pays.end());
+  EXPECT_TRUE(std::any_of(pays.begin(), pays.end(), [](const auto& line) { return line.starts_with("1,set_of_level1,"); }));
+  for (const auto& line : pays) EXPECT_EQ(Columns(line), 4u) << line;
+}
+
+TEST(SimulatorSummary, TheReturnIntervalComesFromTheSpreadOfPlayerMinutes) {
+  PlayerResult p;
+  p.game = 3;
+  p.minutes = {{1, 1, 100, 90, 0, 1}, {2, 1, 100, 110, 0, 1}};
+  const auto summary = Summarise({p});
+  ASSERT_EQ(summary.size(), 1u);
+  EXPECT_DOUBLE_EQ(summary[0].ratio, 1.0);
+  // 1.96 times the standard error: sqrt((10^2 + 10^2) / (2 * 1)) / 100 = 0.1.
+  EXPECT_NEAR(summary[0].low, 1.0 - 0.196, 1e-4);
+  EXPECT_NEAR(summary[0].high, 1.0 + 0.196, 1e-4);
+}
+
+struct ArgsCase {
+  std::vector<std::string> args;
+  const char* complaint;  // empty when the arguments are good
+};
+void PrintTo(const ArgsCase& c, std::ostream* os) {
+  for (const auto& a : c.args) *os << a << ' ';
+}
+
+class SimulatorArgs : public ::testing::TestWithParam<ArgsCase> {};
+
+TEST_P(SimulatorArgs, BadValuesAreNamedAndGoodOnesParse) {
+  const auto parsed = ParseArgs(GetParam().args);
+  const std::string complaint = GetParam().complaint;
+  if (complaint.empty()) {
+    ASSERT_TRUE(parsed.config) << parsed.message;
+  } else {
+    EXPECT_FALSE(parsed.config);
+    EXPECT_NE(parsed.message.find(complaint), std::string::npos) << parsed.message;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SimulatorArgs,
+    ::testing::Values(ArgsCase{{"--game", "all", "--players", "64", "--spins", "20000", "--out", "x"}, ""},
+                      ArgsCase{{"--game", "8"}, "--game is 1 to 7 or all"},
+                      ArgsCase{{"--players", "0"}, "--players needs a whole number of at least 1"},
+                      ArgsCase{{"--spins", "12x"}, "--spins needs a whole number"},
+                      ArgsCase{{"--minutes", "-1"}, "--minutes needs a positive number"},
+                      ArgsCase{{"--policy", "random"}, "--policy is spin or boxes"},
+                      ArgsCase{{"--workers"}, "--workers needs a value"},
+                      ArgsCase{{"--colour", "red"}, "unknown option --colour"}));
+
+TEST(SimulatorSeeds, EveryPlayerOfEveryGameGetsAStreamOfItsOwn) {
+  std::set<uint64_t> seeds;
+  for (int game = 1; game <= 7; ++game)
+    for (int player = 0; player < 100; ++player) seeds.insert(PlayerSeed(1, game, player));
+  EXPECT_EQ(seeds.size(), 700u);
+}
+
+}  // namespace
+}  // namespace pelloran::testing
