@@ -9,12 +9,17 @@
 #include "account/StorageKeys.h"
 #include "account/UserInfo.h"
 #include "app/Presentation.h"
+#include "menus/AvatarWrapper.h"
+#include "menus/InfoPopup.h"
+#include "menus/UserNameWrapper.h"
 #include "missions/MissionItem.h"
 #include "missions/MissionPopupWrapper.h"
 #include "platform/core/Engine.h"
 #include "platform/core/RectTransform.h"
 #include "platform/sdl/HeadlessCanvas.h"
 #include "platform/store/PrefsStore.h"
+#include "settings/GTC.h"
+#include "settings/PopupSettings.h"
 
 namespace pelloran {
 namespace {
@@ -198,6 +203,42 @@ void ShootLevelUps(Shooter& shooter) {
   CloseAllPopups();
 }
 
+// The profile of a player at level 12 with the chooser and the name editor over it,
+// the settings and the terms, and the information page of every scene.
+void ShootProfileSettingsAndInfo(Shooter& shooter) {
+  if (!Engine::Get().FindObjectOfType<UserInfo>()) return;
+  Prefs::SetInt(StorageKeys::kPlayerLevel, 12);
+  Prefs::SetInt(StorageKeys::kPlayerXpCount, 250);
+  Prefs::SetInt(StorageKeys::kPlayerSpinCount, 1234);
+  Prefs::SetInt(StorageKeys::kPlayerWeaponSelectedId, 1);
+  Prefs::SetInt(StorageKeys::kAvatarId, 4);
+  std::string error;
+  if (!Engine::Get().LoadSceneNow("MainScene", &error)) return shooter.Fail("scene MainScene: " + error);
+  shooter.Settle();
+  const std::pair<const char*, void (*)()> shots[] = {
+      {"Profile", UserInfo::ShowPopup},        {"Profile-Avatars", AvatarWrapper::OpenPopup},
+      {"Profile-Name", UserNameWrapper::OpenPopup}, {"Settings", PopupSettings::OpenPopup},
+      {"Terms", GTC::OpenPopup},              {"Info-MainScene", InfoPopup::OpenPopup}};
+  for (const auto& [name, open] : shots) {
+    if (name != std::string("Profile-Avatars") && name != std::string("Profile-Name")) CloseAllPopups();
+    open();
+    shooter.Settle();
+    shooter.Shoot(name);
+  }
+  for (int game = 1; game <= 7; ++game) {
+    const std::string scene = "Game" + std::to_string(game) + "Scene";
+    StatusGold::statics.sceneLoaded = static_cast<StatusGold::SceneLoaded>(game);
+    if (!Engine::Get().LoadSceneNow(scene, &error)) return shooter.Fail("scene " + scene + ": " + error);
+    shooter.Settle();
+    CloseAllPopups();
+    InfoPopup::OpenPopup();
+    shooter.Settle();
+    shooter.Shoot("Info-Game" + std::to_string(game));
+  }
+  StatusGold::statics.sceneLoaded = StatusGold::SceneLoaded::MainScene;
+  CloseAllPopups();
+}
+
 }  // namespace
 
 int WriteAllScreenshots(Session&, Driver& driver, const std::string& dir) {
@@ -215,6 +256,7 @@ int WriteAllScreenshots(Session&, Driver& driver, const std::string& dir) {
   ShootPopups(shooter);
   ShootPlayerPanel(shooter);
   ShootLevelUps(shooter);
+  ShootProfileSettingsAndInfo(shooter);
   std::printf("wrote %d screenshots to %s\n", shooter.written(), dir.c_str());
   return shooter.failed() == 0 ? 0 : 1;
 }

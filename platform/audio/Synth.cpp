@@ -15,12 +15,14 @@ struct Recipe {
   Buffer (*render)();
 };
 
-constexpr std::array<Recipe, 5> kRecipes{{
+constexpr std::array<Recipe, 7> kRecipes{{
     {"box_open", RenderBoxOpen},
     {"lucky_box", RenderLuckyBox},
     {"settings_sample", RenderSettingsSample},
     {"music_loop", RenderMusicLoop},
     {"level_up", RenderLevelUp},
+    {"tap", RenderTap},
+    {"lock", RenderLock},
 }};
 
 const Recipe* Find(const std::string& name) {

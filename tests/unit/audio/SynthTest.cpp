@@ -48,7 +48,8 @@ TEST_P(SynthSound, RendersTheSameSamplesEveryTime) {
 INSTANTIATE_TEST_SUITE_P(Synth, SynthSound,
                          ::testing::Values(SoundCase{"box_open", 0.35}, SoundCase{"lucky_box", 1.2},
                                            SoundCase{"settings_sample", 0.6}, SoundCase{"music_loop", 16.0},
-                                           SoundCase{"level_up", 1.0}),
+                                           SoundCase{"level_up", 1.0}, SoundCase{"tap", 0.08},
+                                           SoundCase{"lock", 0.3}),
                          [](const auto& sound) { return std::string(sound.param.name); });
 
 TEST(SynthMusic, LoopSeamIsNoLargerThanAnOrdinaryStep) {
@@ -73,7 +74,8 @@ TEST(SynthEffects, BoxOpenFadesOutAfterItsPop) {
 }
 
 TEST(SynthNames, ListsEveryKnownSoundAndRefusesOthers) {
-  const std::vector<std::string> expected{"box_open", "lucky_box", "settings_sample", "music_loop", "level_up"};
+  const std::vector<std::string> expected{"box_open", "lucky_box", "settings_sample", "music_loop",
+                                          "level_up", "tap",       "lock"};
   EXPECT_EQ(Names(), expected);
   for (const std::string& name : expected) EXPECT_TRUE(IsKnown(name)) << name;
   for (const std::string name : {"", "Box_Open", "music", "box_open "}) {
