@@ -11,7 +11,7 @@ class UserNameWrapper : public Component {
   PELLORAN_COMPONENT(UserNameWrapper)
  public:
   static constexpr const char* kPopupName = "UserName";
-  // Room for "Player 19998" and a little more; the name field holds no more.
+  // Room for "Player 19998" and a little more; the name field (characterLimit) holds no more.
   static constexpr size_t kNameLimit = 20;
 
   struct Statics {
@@ -30,10 +30,8 @@ class UserNameWrapper : public Component {
   void SaveClick();
   void CloseClick() { ClosePopup(); }
 
-  // What the name field keeps of typed text: valid UTF-8 without control
-  // characters or DEL, at most kNameLimit characters. Empty stays empty.
-  static std::string CleanName(const std::string& typed);
-  // A stored name as labels show it: cleaned, and a longer one cut with an ellipsis.
+  // A stored name as labels show it: its printable characters, and a longer
+  // one cut with an ellipsis, so that no label is stretched by a huge name.
   static std::string ShownName(const std::string& stored);
 };
 
