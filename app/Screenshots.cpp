@@ -220,7 +220,10 @@ void ShootProfileSettingsAndInfo(Shooter& shooter) {
       {"Profile-Name", UserNameWrapper::OpenPopup}, {"Settings", PopupSettings::OpenPopup},
       {"Terms", GTC::OpenPopup},              {"Info-MainScene", InfoPopup::OpenPopup}};
   for (const auto& [name, open] : shots) {
-    if (name != std::string("Profile-Avatars") && name != std::string("Profile-Name")) CloseAllPopups();
+    // The chooser and the name editor open over the profile.
+    const std::string shot = name;
+    if (shot == "Profile-Name") AvatarWrapper::ClosePopup();
+    if (shot != "Profile-Avatars" && shot != "Profile-Name") CloseAllPopups();
     open();
     shooter.Settle();
     shooter.Shoot(name);

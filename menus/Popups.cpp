@@ -18,7 +18,10 @@ GameObject* Popups::Find(const std::string& name) {
 
 GameObject* Popups::Open(const std::string& name) {
   GameObject* popup = Find(name);
-  if (popup) popup->SetActive(true);
+  if (!popup) return nullptr;
+  // A popup opened from another one shows over it.
+  popup->SetAsLastSibling();
+  popup->SetActive(true);
   return popup;
 }
 

@@ -119,6 +119,8 @@ TEST_F(ProfileTest, AvatarsUnlockByLevelAndChoosingOneShowsItInTheProfileAndTheP
   StatusGold::SetPlayerLevel(6);
   OpenProfile();
   OpenAvatars();
+  const auto& popups = Object("CanvasPopups").children();
+  EXPECT_EQ(popups.back()->name, "Avatars") << "the chooser shows over the profile";
   for (int open : {1, 2, 3}) {
     EXPECT_FLOAT_EQ(AvatarPart(open, "Mask/Photo").color.a, 1.0f) << open;
     EXPECT_FALSE(AvatarPart(open, "Lock").enabled()) << open;

@@ -74,6 +74,7 @@ TEST_F(TermsTest, AcceptingFromTheSettingsNeverLowersAStoredAcceptance) {
     Advance(kFrame * 2);
     Tap("CanvasPopups/PopupSettings/Panel/Terms");
     ASSERT_TRUE(TermsOpen());
+    EXPECT_EQ(Object("CanvasPopups").children().back()->name, "GTC") << "the terms show over the settings";
     Tap("CanvasPopups/GTC/Panel/Accept");
     EXPECT_EQ(Stored(), c.after) << c.stored;
     EXPECT_FALSE(TermsOpen());
