@@ -134,8 +134,11 @@ TEST_F(ProfileSettingsBlackBox, TheSoundSwitchSilencesMusicAndBoardAndBringsTheM
   Advance(game, 0.5);
   const Json heard = Events(game);
   ASSERT_EQ(Played(heard, "box_open"), 1);
-  for (const Json& e : heard)
-    if (e["type"] == "sound" && e["clip"] == "box_open") EXPECT_NEAR(e["volume"].get<double>(), 0.75, 1e-6);
+  for (const Json& e : heard) {
+    if (e["type"] == "sound" && e["clip"] == "box_open") {
+      EXPECT_NEAR(e["volume"].get<double>(), 0.75, 1e-6);
+    }
+  }
 }
 
 }  // namespace

@@ -150,6 +150,7 @@ TEST_F(SettingsTest, AStoredSwitchOtherThanOneIsOffShowsTheMuteIconAndTheNextTog
 }
 
 struct StoredVolume {
+  const char* name;
   float stored;
   float played;
 };
@@ -176,9 +177,9 @@ TEST_P(StoredVolumeTest, PlaysClampedAndStaysAsStored) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Volumes, StoredVolumeTest,
-                         ::testing::Values(StoredVolume{-0.5f, 0.0f}, StoredVolume{1.7f, 1.0f},
-                                           StoredVolume{0.3f, 0.3f}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         ::testing::Values(StoredVolume{"BelowZero", -0.5f, 0.0f}, StoredVolume{"AboveOne", 1.7f, 1.0f},
+                                           StoredVolume{"Within", 0.3f, 0.3f}),
+                         [](const auto& volume) { return std::string(volume.param.name); });
 
 TEST_F(SettingsTest, OnlyOneMusicPlayerSurvivesReturnsToTheMainMenu) {
   GameScenes::Enter("Game1Scene");
