@@ -7,6 +7,7 @@
 #include "platform/core/ClassState.h"
 #include "platform/core/Handlers.h"
 #include "platform/store/PrefsStore.h"
+#include "settings/EffectSound.h"
 
 namespace pelloran {
 namespace {
@@ -33,6 +34,7 @@ void GTC::ClosePopup() { Popups::Close(kPopupName); }
 // An acceptance from a newer release stays: accepting again never lowers it.
 void GTC::SaveClick() {
   Prefs::SetInt(statics.LATEST_GTC_VESRION_ACCEPTED, std::max(AcceptedVersion(), statics.LATEST_GTC_VESRION));
+  PlayEffectClip(gameObject(), "tap");
   ClosePopup();
 }
 

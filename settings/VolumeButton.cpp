@@ -7,6 +7,7 @@
 #include "platform/store/PrefsStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprites.h"
+#include "settings/EffectSound.h"
 #include "settings/GameMusic.h"
 
 namespace pelloran {
@@ -29,6 +30,7 @@ void VolumeButton::ToggleVolume() {
   Prefs::SetInt(statics.VOLUME_ON_OFF, StoredOn() ? 0 : 1);
   DisplayIcon();
   GameMusic::ToogleMusicOnOff();
+  PlayEffectClip(gameObject(), "tap");
 }
 
 bool VolumeButton::VolumeOn() {

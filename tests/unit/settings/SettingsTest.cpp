@@ -130,7 +130,8 @@ TEST_F(SettingsTest, SoundOffSilencesEffectsAndMusicButNotTheSampleAndSoundOnRes
   Tap(kSwitch);
   const std::vector<Sound> restarted = Sounds();
   ASSERT_EQ(Count(restarted, "music_loop"), 1);
-  EXPECT_FLOAT_EQ(restarted.back().volume, 0.25f);
+  for (const Sound& s : restarted) EXPECT_FLOAT_EQ(s.volume, s.clip == "music_loop" ? 0.25f : 0.5f) << s.clip;
+  EXPECT_EQ(Count(restarted, "tap"), 1) << "the switch answers with a tap once sound is on";
   EXPECT_TRUE(Music().isPlaying());
 }
 
