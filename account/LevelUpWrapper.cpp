@@ -4,6 +4,7 @@
 
 #include "account/StatusGold.h"
 #include "account/UserInfo.h"
+#include "menus/AvatarWrapper.h"
 #include "menus/Popups.h"
 #include "platform/core/ClassState.h"
 #include "platform/core/GameObject.h"
@@ -73,9 +74,9 @@ void PlayFanfare(GameObject& popup) {
   sound->Play();
 }
 
-// The trophy list and the avatar chooser open by name until their own classes offer the operation.
+// The trophy list opens by name until its own class offers the operation.
 void OpenTrophies() { Popups::Open("Trophies"); }
-void OpenAvatars() { Popups::Open("Avatars"); }
+void OpenAvatars() { AvatarWrapper::OpenPopup(); }
 
 }  // namespace
 

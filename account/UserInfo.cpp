@@ -5,6 +5,8 @@
 #include "account/StatusGold.h"
 #include "board/WeaponIcon.h"
 #include "menus/Popups.h"
+#include "menus/UserInfoPopupWrapper.h"
+#include "menus/UserNameWrapper.h"
 #include "platform/core/ClassState.h"
 #include "platform/core/GameObject.h"
 #include "platform/random/Random.h"
@@ -120,7 +122,9 @@ int UserInfo::GaugeWidth(int value, int threshold, int maxWidth) {
   return width < kMinGaugeWidth ? kMinGaugeWidth : width;
 }
 
-void UserInfo::ShowPopup() { Popups::Open(kProfilePopupName); }
+void UserInfo::ShowPopup() {
+  if (Popups::Open(kProfilePopupName)) UserInfoPopupWrapper::ReInit();
+}
 
 void UserInfo::UpdateUserInfoSpinCount(int spinCount) {
   statics.counterPowerUp = spinCount;
@@ -155,7 +159,7 @@ void UserInfo::SaveName(const std::string& name) { Prefs::SetString(statics.USER
 std::string UserInfo::GetName() { return Prefs::GetString(statics.USER_NAME, ""); }
 
 void UserInfo::DisplayName() {
-  if (statics.userNameStatic) statics.userNameStatic->text = GetName();
+  if (statics.userNameStatic) statics.userNameStatic->text = UserNameWrapper::ShownName(GetName());
 }
 
 PELLORAN_REGISTER_COMPONENT(UserInfo)

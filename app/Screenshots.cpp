@@ -15,6 +15,9 @@
 #include "boosters/PowerUpBar2.h"
 #include "boosters/ProgressArea.h"
 #include "platform/random/Random.h"
+#include "menus/AvatarWrapper.h"
+#include "menus/InfoPopup.h"
+#include "menus/UserNameWrapper.h"
 #include "missions/MissionItem.h"
 #include "missions/MissionPopupWrapper.h"
 #include "platform/core/Engine.h"
@@ -30,6 +33,8 @@
 #include "shop/NoCoinsWrapper.h"
 #include "shop/PurchaseScussessfulWrapper.h"
 #include "shop/ShopPopupWrapper.h"
+#include "settings/GTC.h"
+#include "settings/PopupSettings.h"
 
 namespace pelloran {
 namespace {
@@ -326,6 +331,45 @@ void ShootBoostersAndWeapon(Shooter& shooter) {
   StatusGold::statics.appScreen = StatusGold::AppScreen::Home;
 }
 
+// The profile of a player at level 12 with the chooser and the name editor over it,
+// the settings and the terms, and the information page of every scene.
+void ShootProfileSettingsAndInfo(Shooter& shooter) {
+  if (!Engine::Get().FindObjectOfType<UserInfo>()) return;
+  Prefs::SetInt(StorageKeys::kPlayerLevel, 12);
+  Prefs::SetInt(StorageKeys::kPlayerXpCount, 250);
+  Prefs::SetInt(StorageKeys::kPlayerSpinCount, 1234);
+  Prefs::SetInt(StorageKeys::kPlayerWeaponSelectedId, 1);
+  Prefs::SetInt(StorageKeys::kAvatarId, 4);
+  std::string error;
+  if (!Engine::Get().LoadSceneNow("MainScene", &error)) return shooter.Fail("scene MainScene: " + error);
+  shooter.Settle();
+  const std::pair<const char*, void (*)()> shots[] = {
+      {"Profile", UserInfo::ShowPopup},        {"Profile-Avatars", AvatarWrapper::OpenPopup},
+      {"Profile-Name", UserNameWrapper::OpenPopup}, {"Settings", PopupSettings::OpenPopup},
+      {"Terms", GTC::OpenPopup},              {"Info-MainScene", InfoPopup::OpenPopup}};
+  for (const auto& [name, open] : shots) {
+    // The chooser and the name editor open over the profile.
+    const std::string shot = name;
+    if (shot == "Profile-Name") AvatarWrapper::ClosePopup();
+    if (shot != "Profile-Avatars" && shot != "Profile-Name") CloseAllPopups();
+    open();
+    shooter.Settle();
+    shooter.Shoot(name);
+  }
+  for (int game = 1; game <= 7; ++game) {
+    const std::string scene = "Game" + std::to_string(game) + "Scene";
+    StatusGold::statics.sceneLoaded = static_cast<StatusGold::SceneLoaded>(game);
+    if (!Engine::Get().LoadSceneNow(scene, &error)) return shooter.Fail("scene " + scene + ": " + error);
+    shooter.Settle();
+    CloseAllPopups();
+    InfoPopup::OpenPopup();
+    shooter.Settle();
+    shooter.Shoot("Info-Game" + std::to_string(game));
+  }
+  StatusGold::statics.sceneLoaded = StatusGold::SceneLoaded::MainScene;
+  CloseAllPopups();
+}
+
 }  // namespace
 
 int WriteAllScreenshots(Session&, Driver& driver, const std::string& dir) {
@@ -347,6 +391,7 @@ int WriteAllScreenshots(Session&, Driver& driver, const std::string& dir) {
   ShootShop(shooter);
   ShootRewards(shooter);
   ShootBoostersAndWeapon(shooter);
+  ShootProfileSettingsAndInfo(shooter);
   std::printf("wrote %d screenshots to %s\n", shooter.written(), dir.c_str());
   return shooter.failed() == 0 ? 0 : 1;
 }

@@ -20,8 +20,9 @@ GameObject* Popups::Find(const std::string& name) {
 GameObject* Popups::Open(const std::string& name) {
   GameObject* popup = Find(name);
   if (!popup) return nullptr;
-  popup->SetActive(true);
+  // A popup opened from another one shows over it.
   popup->SetAsLastSibling();
+  popup->SetActive(true);
   return popup;
 }
 

@@ -23,6 +23,8 @@ constexpr Recipe kRecipes[] = {
     {"music_loop", RenderMusicLoop},
     {"level_up", RenderLevelUp},
     {"coin_tap", RenderCoinTap},
+    {"tap", RenderTap},
+    {"lock", RenderLock},
 };
 
 const Recipe* Find(const std::string& name) {

@@ -10,6 +10,7 @@ namespace {
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
 const Timbre kBell{{{1.0, 1.0}, {2.0, 0.5}, {2.76, 0.35}, {5.4, 0.15}, {8.93, 0.06}}, 0.004, 0.22, 0.05};
+const Timbre kKnock{{{1.0, 1.0}, {1.5, 0.3}, {2.3, 0.12}}, 0.002, 0.03, 0.02};
 const Timbre kSparkle{{{1.0, 1.0}, {2.0, 0.4}, {3.01, 0.2}, {4.2, 0.1}}, 0.003, 0.18, 0.04};
 
 // Noise through a one-pole low-pass whose cutoff falls: the air of a lid flying open.
@@ -75,6 +76,22 @@ Buffer RenderButtonTap() {
     buffer[i] += static_cast<float>(0.5 * Envelope(shape, t, 0.12) * std::sin(phase));
     phase += kTwoPi * (620.0 + 520.0 * std::exp(-t / 0.015)) / kSampleRate;
   }
+  return buffer;
+}
+
+// A short, bright pluck: the answer to a tap on a control.
+Buffer RenderTap() {
+  Buffer buffer = MakeBuffer(0.08);
+  AddTone(buffer, {0.0, 0.08, MidiToHz(88), 1.0}, kKnock);
+  AddTone(buffer, {0.0, 0.05, MidiToHz(100), 0.3}, kKnock);
+  return buffer;
+}
+
+// Two low, dull knocks falling a fourth: something is still locked.
+Buffer RenderLock() {
+  Buffer buffer = MakeBuffer(0.3);
+  AddTone(buffer, {0.0, 0.12, MidiToHz(57), 1.0}, kKnock);
+  AddTone(buffer, {0.13, 0.16, MidiToHz(52), 0.9}, kKnock);
   return buffer;
 }
 

@@ -36,9 +36,9 @@ class GameObject : public Lifetime {
   const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
 
   GameObject* AddChild(std::unique_ptr<GameObject> child);
-  std::unique_ptr<GameObject> DetachChild(GameObject* child);
-  // Moves this object after its siblings, so that it is drawn over them and touched first.
+  // Moves the object behind its siblings, so that it is drawn over them and touched first.
   void SetAsLastSibling();
+  std::unique_ptr<GameObject> DetachChild(GameObject* child);
 
   template <class T>
   T* GetComponent() const {

@@ -54,3 +54,10 @@ void ReportMissingHandlerTarget(const std::string& handler, const GameObject& ta
   [[maybe_unused]] const bool static_tap_##Type##_##Method = ::pelloran::Handlers::RegisterTap( \
       PELLORAN_HANDLER_NAME(Type, Method), [](::pelloran::GameObject&) { Type::Method(); }); \
   }
+
+// A class-wide operation bound to a slider's value change; it reads the slider itself.
+#define PELLORAN_STATIC_VALUE_HANDLER(Type, Method)                                                   \
+  namespace {                                                                                         \
+  [[maybe_unused]] const bool static_value_##Type##_##Method = ::pelloran::Handlers::RegisterValue(   \
+      PELLORAN_HANDLER_NAME(Type, Method), [](::pelloran::GameObject&, float) { Type::Method(); });   \
+  }

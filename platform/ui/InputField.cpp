@@ -1,5 +1,6 @@
 #include "platform/ui/InputField.h"
 
+#include "platform/text/PrintableText.h"
 #include "platform/ui/Text.h"
 
 namespace pelloran {
@@ -23,13 +24,18 @@ std::string Utf8Prefix(const std::string& text, size_t characters) {
 }
 
 void InputField::SetText(const std::string& text) {
-  text_ = characterLimit > 0 ? Utf8Prefix(text, static_cast<size_t>(characterLimit)) : text;
+  const size_t limit = characterLimit > 0 ? static_cast<size_t>(characterLimit) : std::string::npos;
+  if (printableOnly)
+    text_ = PrintableText(text, limit);
+  else
+    text_ = characterLimit > 0 ? Utf8Prefix(text, limit) : text;
   if (textComponent) textComponent->text = text_;
   if (placeholder) placeholder->SetEnabled(text_.empty());
 }
 
 void InputField::VisitFields(FieldVisitor& v) {
   v.Field("characterLimit", characterLimit);
+  v.Field("printableOnly", printableOnly);
   v.Field("textComponent", textComponent);
   v.Field("placeholder", placeholder);
   v.Field("text", text_);

@@ -6,13 +6,16 @@ namespace pelloran {
 class Text;
 
 // A one-line text entry. Its text is shown through textComponent; the
-// placeholder shows while it is empty. characterLimit 0 means no limit.
+// placeholder shows while it is empty. characterLimit 0 means no limit. A
+// printable-only field drops control characters, DEL and bytes that are not
+// UTF-8 before the limit counts.
 class InputField : public Component {
   PELLORAN_COMPONENT(InputField)
  public:
   const std::string& text() const { return text_; }
   void SetText(const std::string& text);
   int characterLimit = 0;
+  bool printableOnly = false;
   Ref<Text> textComponent;
   Ref<Text> placeholder;
   bool focused = false;

@@ -109,8 +109,11 @@ import -window "$window" "$work/main.png"
 colours=$(convert "$work/main.png" -format '%k' info:)
 [[ $colours -gt 1000 ]] || fail "the main scene looks blank ($colours colours)"
 
+# A new player meets the terms first, and the first visit of a game its rules.
+click_object MainScene CanvasPopups/GTC/Panel/Accept
 click_object MainScene MainMenuScreen/Games/Game1
 sleep 1.5
+click_object MainScene CanvasPopups/InfoPopup/Panel/Close
 box=Game/Board/Box7
 shoot_object Game1Scene "$box" "$work/closed.png"
 click_object Game1Scene "$box"

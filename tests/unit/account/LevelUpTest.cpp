@@ -17,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "rewards/TrophyCardItem.h"
 #include "support/EngineFixture.h"
+#include "settings/VolumeButton.h"
 
 namespace pelloran {
 
@@ -193,6 +194,7 @@ TEST_F(LevelUpTest, OpeningPlaysTheFanfareAtTheEffectsVolumeUnlessSoundIsOff) {
   EXPECT_EQ(sound->playCount(), 1);
   EXPECT_FLOAT_EQ(sound->volume(), 0.3f);
   Prefs::SetInt(StorageKeys::kVolumeOnOff, 0);
+  VolumeButton::statics.musicIsOn.reset();  // as the sound switch refreshes it
   OpenAtLevel(3);
   EXPECT_EQ(sound->playCount(), 1);
 }

@@ -49,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(Synth, SynthSound,
                          ::testing::Values(SoundCase{"box_open", 0.35}, SoundCase{"lucky_box", 1.2},
                                            SoundCase{"settings_sample", 0.6}, SoundCase{"button_tap", 0.12},
                                            SoundCase{"music_loop", 16.0}, SoundCase{"level_up", 1.0},
-                                           SoundCase{"coin_tap", 0.2}),
+                                           SoundCase{"coin_tap", 0.2}, SoundCase{"tap", 0.08},
+                                           SoundCase{"lock", 0.3}),
                          [](const auto& sound) { return std::string(sound.param.name); });
 
 TEST(SynthMusic, LoopSeamIsNoLargerThanAnOrdinaryStep) {
@@ -74,8 +75,8 @@ TEST(SynthEffects, BoxOpenFadesOutAfterItsPop) {
 }
 
 TEST(SynthNames, ListsEveryKnownSoundAndRefusesOthers) {
-  const std::vector<std::string> expected{"box_open",   "lucky_box", "settings_sample", "button_tap",
-                                          "music_loop", "level_up",  "coin_tap"};
+  const std::vector<std::string> expected{"box_open", "lucky_box", "settings_sample", "button_tap", "music_loop",
+                                          "level_up", "coin_tap",  "tap",             "lock"};
   EXPECT_EQ(Names(), expected);
   for (const std::string& name : expected) EXPECT_TRUE(IsKnown(name)) << name;
   for (const std::string name : {"", "Box_Open", "music", "box_open "}) {

@@ -6,6 +6,7 @@
 #include "platform/random/Random.h"
 #include "platform/store/PrefsStore.h"
 #include "unit/board/BoardFixture.h"
+#include "settings/VolumeButton.h"
 
 namespace pelloran::testing {
 namespace {
@@ -258,6 +259,7 @@ TEST_F(BoxStateTest, TheOpeningSoundPlaysAtTheEffectsVolumeWhenSoundIsOn) {
   EXPECT_EQ(Box(0).audioData.get(), sound);
 
   Prefs::SetInt(StorageKeys::kVolumeOnOff, 0);
+  VolumeButton::statics.musicIsOn.reset();  // as the sound switch refreshes it
   TapBox(1, DrawOf::kNothing);
   EXPECT_EQ(Box(1).gameObject().GetComponent<AudioSource>()->playCount(), 0);
 }

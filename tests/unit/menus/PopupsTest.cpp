@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "menus/Popups.h"
 #include "menus/QuickInfo.h"
 #include "platform/core/Engine.h"
@@ -24,7 +26,8 @@ TEST_F(PopupsTest, EveryPopupIsAnInactiveDirectChildOfThePopupCanvas) {
     SCOPED_TRACE(name);
     GameObject* popup = canvas.FindChild(name);
     ASSERT_NE(popup, nullptr);
-    EXPECT_FALSE(popup->activeSelf());
+    // A new player meets the terms at once; every other popup waits.
+    EXPECT_EQ(popup->activeSelf(), std::string(name) == "GTC");
     EXPECT_EQ(Popups::Find(name), popup);
   }
   EXPECT_NE(Engine::Get().FindByPath("CanvasPopups/Trophies/ScrollPanel/ContentTrophies"), nullptr);

@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "rewards/LuckyBox.h"
 #include "rewards/LuckyBoxOpened.h"
+#include "settings/VolumeButton.h"
 #include "unit/rewards/RewardsFixture.h"
 
 namespace pelloran::testing {
@@ -151,6 +152,8 @@ TEST_F(LuckyBoxTest, TheSoundPlaysOnceAtTheEffectsVolumeAndNotAtAllWhenSwitchedO
   LuckyBox::ClosePopup();
 
   Prefs::SetInt(StorageKeys::kVolumeOnOff, 0);
+
+  VolumeButton::statics.musicIsOn.reset();  // as the sound switch refreshes it
   ShowBox();
   Advance(1);
   EXPECT_TRUE(SoundEvents().empty());

@@ -10,6 +10,7 @@
 #include "rewards/LuckyBox.h"
 #include "rewards/LuckyBoxOpened.h"
 #include "rewards/TrophiesWrapper.h"
+#include "settings/VolumeButton.h"
 #include "unit/rewards/RewardsFixture.h"
 
 namespace pelloran::testing {
@@ -49,6 +50,7 @@ TEST_P(RewardControlsTest, ATapIsAnsweredWithADipAndATick) {
 
 TEST_P(RewardControlsTest, WithTheSoundOffTheTapIsSilent) {
   Prefs::SetInt(StorageKeys::kVolumeOnOff, 0);
+  VolumeButton::statics.musicIsOn.reset();  // as the sound switch refreshes it
   GetParam().open();
   Advance(kFrame * 2);
   SoundEvents();

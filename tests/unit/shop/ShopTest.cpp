@@ -16,6 +16,7 @@
 #include "shop/NoCoinsWrapper.h"
 #include "shop/PurchaseScussessfulWrapper.h"
 #include "shop/ShopPopupWrapper.h"
+#include "settings/VolumeButton.h"
 #include "unit/shop/SandboxFixture.h"
 
 namespace pelloran::testing {
@@ -314,6 +315,8 @@ TEST_F(ShopTest, AShopButtonAnswersATapWithMotionAndASoundUnlessSoundIsOff) {
   EXPECT_FLOAT_EQ(sounds[0]["volume"].get<float>(), 0.4f);
 
   Prefs::SetInt(StorageKeys::kVolumeOnOff, 0);
+
+  VolumeButton::statics.musicIsOn.reset();  // as the sound switch refreshes it
   Tap(Pack(2, "Buy"));
   Advance(0.06);
   EXPECT_LT(Object(Pack(2, "Buy")).rect.localScale.x, 0.97f) << "the motion stays without sound";

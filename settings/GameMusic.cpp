@@ -1,0 +1,46 @@
+#include "settings/GameMusic.h"
+
+#include "platform/core/ClassState.h"
+#include "platform/core/Engine.h"
+#include "settings/PopupSettings.h"
+#include "settings/VolumeButton.h"
+
+namespace pelloran {
+
+// The first player lives on; the copy that each return to the main scene brings removes itself.
+void GameMusic::Awake() {
+  Engine& engine = Engine::Get();
+  if (engine.FindGameObjectsWithTag(kTag).size() >= 2) {
+    engine.Destroy(&gameObject());
+    return;
+  }
+  engine.DontDestroyOnLoad(&gameObject());
+}
+
+void GameMusic::Start() {
+  audioSource = gameObject().GetComponent<AudioSource>();
+  statics.audioSourceStatic = audioSource;
+  ToogleMusicOnOff();
+  SetMusicVolume();
+}
+
+void GameMusic::ToogleMusicOnOff() {
+  auto& music = statics.audioSourceStatic;
+  if (!music) return;
+  if (!VolumeButton::VolumeOn()) {
+    music->Stop();
+    return;
+  }
+  // The music starts at its volume rather than at full volume for the first moment.
+  music->SetVolume(PopupSettings::GetVolumeMusic());
+  music->Play();
+}
+
+void GameMusic::SetMusicVolume() {
+  if (statics.audioSourceStatic) statics.audioSourceStatic->SetVolume(PopupSettings::GetVolumeMusic());
+}
+
+PELLORAN_REGISTER_COMPONENT(GameMusic)
+PELLORAN_CLASS_STATE(GameMusic)
+
+}  // namespace pelloran

@@ -1,0 +1,145 @@
+// The profile, the settings and the terms through the real game: a player picks a
+// weapon and an avatar, renames themselves (with a newline and with a very long
+// name), restarts and finds everything kept; the sound switch silences the music
+// and the board's sounds and brings the music back.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "blackbox/GameProcess.h"
+
+namespace pelloran::blackbox {
+namespace {
+
+constexpr const char* kProfile = "CanvasPopups/UserInfoPopup/";
+constexpr const char* kField = "CanvasPopups/UserName/Panel/Field";
+constexpr const char* kSwitch = "CanvasPopups/PopupSettings/Panel/Sound/VolumeButton";
+
+class ProfileSettingsBlackBox : public ::testing::Test {
+ protected:
+  std::vector<std::string> Args() const {
+    return {"--data-dir", dir_.str(), "--clock", "2026-03-14T09:30:00", "--seed", "5"};
+  }
+  static Json Ask(GameProcess& game, const Json& request) {
+    const Json answer = game.Request(request);
+    EXPECT_EQ(answer["ok"], true) << request << " -> " << answer;
+    return answer;
+  }
+  static void Advance(GameProcess& game, double seconds) { Ask(game, {{"cmd", "advance"}, {"seconds", seconds}}); }
+  static void Tap(GameProcess& game, const std::string& path) { Ask(game, {{"cmd", "tap"}, {"path", path}}); }
+  static Json Component(GameProcess& game, const std::string& path, const std::string& type) {
+    const Json object = Ask(game, {{"cmd", "object"}, {"path", path}})["object"];
+    for (const Json& component : object["components"])
+      if (component["type"] == type) return component;
+    ADD_FAILURE() << "no " << type << " on " << path;
+    return Json::object();
+  }
+  static std::string TextOf(GameProcess& game, const std::string& path) { return Component(game, path, "Text")["text"]; }
+  static std::string SpriteOf(GameProcess& game, const std::string& path) {
+    return Component(game, path, "Image")["sprite"];
+  }
+  static int Stored(GameProcess& game, const std::string& key) {
+    const Json prefs = Ask(game, {{"cmd", "prefs"}})["prefs"];
+    return prefs.contains(key) ? prefs[key]["value"].get<int>() : -1;
+  }
+  // How many times each clip played since the last call.
+  static int Played(const Json& events, const std::string& clip) {
+    int count = 0;
+    for (const Json& e : events)
+      if (e["type"] == "sound" && e["clip"] == clip) ++count;
+    return count;
+  }
+  static Json Events(GameProcess& game) { return Ask(game, {{"cmd", "events"}})["events"]; }
+  static void Rename(GameProcess& game, const std::string& typed) {
+    Tap(game, std::string(kProfile) + "Panel/Rename");
+    Advance(game, 0.1);
+    Ask(game, {{"cmd", "text"}, {"path", kField}, {"value", typed}});
+    Tap(game, "CanvasPopups/UserName/Panel/Save");
+    Advance(game, 0.1);
+  }
+  TempDir dir_;
+};
+
+TEST_F(ProfileSettingsBlackBox, ChoicesAndNamesSurviveARestart) {
+  {
+    GameProcess game(Args());
+    Advance(game, 0.5);
+    Tap(game, "CanvasPopups/GTC/Panel/Accept");
+    Ask(game, {{"cmd", "call"}, {"name", "StatusGold.SetPlayerLevel"}, {"args", {12}}});
+    Tap(game, "CanvasMainMenu/UserInfo");
+    Advance(game, 0.1);
+    EXPECT_EQ(TextOf(game, std::string(kProfile) + "Panel/Stats/Level/Value"), "Lv.12");
+    Tap(game, std::string(kProfile) + "ScrollPanel/Contents/Weapon2");
+    Tap(game, std::string(kProfile) + "ScrollPanel/Contents/Weapon3");  // locked until 16
+    EXPECT_EQ(SpriteOf(game, std::string(kProfile) + "ScrollPanel/Contents/Weapon2"),
+              "Sprites/MainMenu/UserInfo/inventory_item_select");
+    Tap(game, std::string(kProfile) + "Panel/AvatarButton");
+    Advance(game, 0.1);
+    Tap(game, "CanvasPopups/Avatars/ScrollPanel/Content/Avatar4");
+    Advance(game, 0.1);
+    Rename(game, "Sandy\nFox");
+    EXPECT_EQ(TextOf(game, "CanvasMainMenu/UserInfo/Name"), "SandyFox");
+    Rename(game, std::string(500, 'Z') + "\x7f");
+    EXPECT_EQ(TextOf(game, "CanvasMainMenu/UserInfo/Name"), std::string(20, 'Z'));
+    Ask(game, {{"cmd", "quit"}});
+  }
+  GameProcess game(Args());
+  Advance(game, 0.5);
+  const Json terms = Ask(game, {{"cmd", "object"}, {"path", "CanvasPopups/GTC"}})["object"];
+  EXPECT_EQ(terms["active"], false) << "accepted terms stay accepted";
+  EXPECT_EQ(Stored(game, "playerWeaponSelectedId"), 2);
+  EXPECT_EQ(Stored(game, "avatar_id"), 4);
+  EXPECT_EQ(TextOf(game, "CanvasMainMenu/UserInfo/Name"), std::string(20, 'Z'));
+  EXPECT_EQ(SpriteOf(game, "CanvasMainMenu/UserInfo/AvatarFrame/AvatarMask/Photo"), "Sprites/Avatars/avatar4");
+  Tap(game, "CanvasMainMenu/UserInfo");
+  Advance(game, 0.1);
+  EXPECT_EQ(TextOf(game, std::string(kProfile) + "Panel/Name"), std::string(20, 'Z'));
+  EXPECT_EQ(SpriteOf(game, std::string(kProfile) + "ScrollPanel/Contents/Weapon2"),
+            "Sprites/MainMenu/UserInfo/inventory_item_select");
+}
+
+TEST_F(ProfileSettingsBlackBox, TheSoundSwitchSilencesMusicAndBoardAndBringsTheMusicBack) {
+  GameProcess game(Args());
+  Advance(game, 0.5);
+  Tap(game, "CanvasPopups/GTC/Panel/Accept");
+  EXPECT_EQ(Played(Events(game), "music_loop"), 1);
+  Tap(game, "CanvasMainMenu/MenuButtons/Settings");
+  Advance(game, 0.1);
+  Tap(game, kSwitch);
+  EXPECT_EQ(Component(game, "GameMusic", "AudioSource")["isPlaying"], false);
+  EXPECT_EQ(SpriteOf(game, kSwitch), "Sprites/MainMenu/Volume/r_btnIconVolumeMute");
+  Tap(game, "CanvasPopups/PopupSettings/Panel/Close");
+  Tap(game, "MainMenuScreen/Games/Game1");
+  Advance(game, 1.5);
+  Tap(game, "CanvasPopups/InfoPopup/Panel/Close");
+  Tap(game, "Game/Board/Box0");
+  Tap(game, "Game/Board/Box1");
+  Advance(game, 1);
+  const Json muted = Events(game);
+  EXPECT_EQ(Played(muted, "box_open"), 0);
+  EXPECT_EQ(Played(muted, "music_loop"), 0);
+  EXPECT_EQ(Stored(game, "playerSpinCount"), 2) << "the boxes did open";
+
+  Tap(game, "Game/HomeButton");
+  Advance(game, 1);
+  Tap(game, "CanvasMainMenu/MenuButtons/Settings");
+  Advance(game, 0.1);
+  Tap(game, kSwitch);
+  EXPECT_EQ(Played(Events(game), "music_loop"), 1);
+  EXPECT_EQ(Component(game, "GameMusic", "AudioSource")["isPlaying"], true);
+  Tap(game, "CanvasPopups/PopupSettings/Panel/Close");
+  Tap(game, "MainMenuScreen/Games/Game1");
+  Advance(game, 1.5);
+  Tap(game, "Game/Board/Box2");
+  Advance(game, 0.5);
+  const Json heard = Events(game);
+  ASSERT_EQ(Played(heard, "box_open"), 1);
+  for (const Json& e : heard) {
+    if (e["type"] == "sound" && e["clip"] == "box_open") {
+      EXPECT_NEAR(e["volume"].get<double>(), 0.75, 1e-6);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace pelloran::blackbox
