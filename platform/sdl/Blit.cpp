@@ -64,14 +64,19 @@ void DrawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* s
                  Tint tint) {
   if (where.w <= 0 || where.h <= 0) return;
   SDL_SetTextureColorMod(texture, ToByte(tint.color.r), ToByte(tint.color.g), ToByte(tint.color.b));
-  SDL_SetTextureAlphaMod(texture, ToByte(tint.color.a));
+  const Uint8 alpha = ToByte(tint.color.a);
+  SDL_SetTextureAlphaMod(texture, alpha);
   const Decomposed d = Decompose(m);
   int flip = tint.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
   if (d.axisAligned && !d.mirrored && m.a > 0) {
+    const bool copy = tint.opaque && alpha == SDL_ALPHA_OPAQUE && !tint.flipX;
+    SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const SDL_Rect dst = Snapped(m, where);
     SDL_RenderCopyEx(renderer, texture, source, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     return;
   }
+  // Turned, the corners around the picture are transparent.
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   // Mirrored maps come out of the decomposition as a vertical flip plus the rotation.
   if (d.mirrored) flip ^= SDL_FLIP_VERTICAL;
   const Vec2 centre = m.Apply({where.x + where.w / 2, where.y + where.h / 2});
@@ -85,7 +90,7 @@ void FillRect(SDL_Renderer* renderer, Color color, const Affine& m, LocalRect wh
   const SDL_Color c{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
   if (Decompose(m).axisAligned) {
     const SDL_Rect dst = Snapped(m, where);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(renderer, c.a == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
     SDL_RenderFillRect(renderer, &dst);
     return;
@@ -95,6 +100,7 @@ void FillRect(SDL_Renderer* renderer, Color color, const Affine& m, LocalRect wh
   SDL_Vertex v[4];
   for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{{p[i].x, p[i].y}, c, {0, 0}};
   const int indices[] = {0, 1, 2, 0, 2, 3};
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(renderer, nullptr, v, 4, indices, 6);
 }
 

@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
+#include <cstddef>
 #include <memory>
 
 namespace pelloran::sdl {
@@ -55,6 +56,16 @@ void Unpremultiply(uint32_t* pixels, size_t count) {
     auto channel = [&](int shift) { return (((p >> shift) & 0xFF) * 255 + a / 2) / a; };
     pixels[i] = (a << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
   }
+}
+
+bool FullyOpaque(const SDL_Surface& surface) {
+  for (int y = 0; y < surface.h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const unsigned char*>(surface.pixels) +
+                                                        static_cast<ptrdiff_t>(y) * surface.pitch);
+    for (int x = 0; x < surface.w; ++x)
+      if (row[x] >> 24 != 0xFF) return false;
+  }
+  return true;
 }
 
 SDL_Surface* RasterizeSvg(const std::string& file, int width, int height, std::string* error) {

@@ -58,5 +58,40 @@ TEST(SvgRaster, KnowsTheNaturalSizeAndReportsFilesItCannotRead) {
   EXPECT_FALSE(SvgNaturalSize(TestSprite("no_such_sprite")));
 }
 
+// Only a picture that covers every pixel fully may be copied instead of blended.
+struct OpacityCase {
+  const char* sprite;
+  int width, height;
+  bool opaque;
+};
+void PrintTo(const OpacityCase& c, std::ostream* out) { *out << c.sprite << " " << c.width << "x" << c.height; }
+
+class OpacityOfRaster : public ::testing::TestWithParam<OpacityCase> {};
+
+TEST_P(OpacityOfRaster, IsFoundWhenTheRasterIsMade) {
+  std::string error;
+  SDL_Surface* surface = RasterizeSvg(TestSprite(GetParam().sprite), GetParam().width, GetParam().height, &error);
+  ASSERT_TRUE(surface) << error;
+  EXPECT_EQ(FullyOpaque(*surface), GetParam().opaque);
+  SDL_FreeSurface(surface);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sprites, OpacityOfRaster,
+                         ::testing::Values(OpacityCase{"quadrants", 100, 100, true},
+                                           OpacityCase{"quadrants", 40, 60, true},  // stretched
+                                           // the quadrants' seams fall inside pixels and let a little through
+                                           OpacityCase{"quadrants", 37, 91, false},
+                                           OpacityCase{"disc", 120, 120, false},    // transparent corners
+                                           OpacityCase{"half_red", 80, 20, false}));  // translucent all over
+
+TEST(SvgRaster, OneTranslucentPixelMakesARasterTranslucent) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 5, 3, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(surface, nullptr, 0xFF102030u);
+  EXPECT_TRUE(FullyOpaque(*surface));
+  reinterpret_cast<uint32_t*>(static_cast<unsigned char*>(surface->pixels) + 2 * surface->pitch)[4] = 0xFE102030u;
+  EXPECT_FALSE(FullyOpaque(*surface)) << "the last pixel of the last row was not looked at";
+  SDL_FreeSurface(surface);
+}
+
 }  // namespace
 }  // namespace pelloran::sdl
