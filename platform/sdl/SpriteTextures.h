@@ -37,6 +37,9 @@ class SpriteTextures {
   // Frees the textures that were not drawn for a while.
   void EndFrame();
 
+  // A sprite was lately drawn scaled from another size and waits to be rasterised
+  // at its own: the next frames look better even if nothing else changes.
+  bool settling() const { return !requests_.empty(); }
   size_t textureCount() const { return textures_.size(); }
   size_t rasterCount() const { return rasters_; }
 
