@@ -18,6 +18,47 @@ SDL_Rect Snapped(const Affine& m, LocalRect r) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// An opaque part smaller than this is not worth four more copies.
+constexpr int kMinCopiedPixels = 64 * 64;
+
+void Copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& dst,
+          SDL_BlendMode mode) {
+  if (source.w <= 0 || source.h <= 0) return;
+  SDL_SetTextureBlendMode(texture, mode);
+  SDL_RenderCopy(renderer, texture, &source, &dst);
+}
+
+// The part of a texture's source drawn at its own size, placed as the whole source is at `dst`.
+void CopyPart(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& whole, const SDL_Rect& dst,
+              const SDL_Rect& part, SDL_BlendMode mode) {
+  Copy(renderer, texture, part, {dst.x + part.x - whole.x, dst.y + part.y - whole.y, part.w, part.h}, mode);
+}
+
+// Upright and unmirrored: the opaque part copied, the rest blended.
+void DrawUpright(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* source, const SDL_Rect& dst,
+                 const Tint& tint) {
+  SDL_Rect whole{0, 0, 0, 0};
+  SDL_QueryTexture(texture, nullptr, nullptr, &whole.w, &whole.h);
+  if (source) whole = *source;
+  SDL_Rect core{};
+  const bool full = ToByte(tint.color.a) == SDL_ALPHA_OPAQUE && !tint.flipX;
+  if (full && SDL_IntersectRect(&tint.opaque, &whole, &core) && SDL_RectEquals(&core, &whole))
+    return Copy(renderer, texture, whole, dst, SDL_BLENDMODE_NONE);
+  const bool ownSize = dst.w == whole.w && dst.h == whole.h;
+  if (!full || !ownSize || core.w * core.h < kMinCopiedPixels) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyEx(renderer, texture, source, &dst, 0, nullptr, tint.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    return;
+  }
+  CopyPart(renderer, texture, whole, dst, core, SDL_BLENDMODE_NONE);
+  const int coreBottom = core.y + core.h, coreRight = core.x + core.w;
+  const SDL_Rect around[] = {{whole.x, whole.y, whole.w, core.y - whole.y},
+                             {whole.x, coreBottom, whole.w, whole.y + whole.h - coreBottom},
+                             {whole.x, core.y, core.x - whole.x, core.h},
+                             {coreRight, core.y, whole.x + whole.w - coreRight, core.h}};
+  for (const SDL_Rect& band : around) CopyPart(renderer, texture, whole, dst, band, SDL_BLENDMODE_BLEND);
+}
+
 }  // namespace
 
 Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
@@ -64,17 +105,10 @@ void DrawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* s
                  Tint tint) {
   if (where.w <= 0 || where.h <= 0) return;
   SDL_SetTextureColorMod(texture, ToByte(tint.color.r), ToByte(tint.color.g), ToByte(tint.color.b));
-  const Uint8 alpha = ToByte(tint.color.a);
-  SDL_SetTextureAlphaMod(texture, alpha);
+  SDL_SetTextureAlphaMod(texture, ToByte(tint.color.a));
   const Decomposed d = Decompose(m);
   int flip = tint.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
-  if (d.axisAligned && !d.mirrored && m.a > 0) {
-    const bool copy = tint.opaque && alpha == SDL_ALPHA_OPAQUE && !tint.flipX;
-    SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    const SDL_Rect dst = Snapped(m, where);
-    SDL_RenderCopyEx(renderer, texture, source, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-    return;
-  }
+  if (d.axisAligned && !d.mirrored && m.a > 0) return DrawUpright(renderer, texture, source, Snapped(m, where), tint);
   // Turned, the corners around the picture are transparent.
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   // Mirrored maps come out of the decomposition as a vertical flip plus the rotation.

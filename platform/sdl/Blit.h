@@ -31,13 +31,14 @@ std::optional<SDL_Rect> Intersect(const std::optional<SDL_Rect>& a, const SDL_Re
 struct Tint {
   Color color;
   bool flipX = false;
-  // The texture has no transparent pixel.
-  bool opaque = false;
+  // The part of the texture in which no pixel is transparent (its pixels; may be empty).
+  SDL_Rect opaque{};
 };
 
 // Draws the source part of a texture (all of it when null) over the mapped local rectangle.
-// An opaque texture at full alpha, upright and unmirrored, is copied without blending: it
-// looks the same and costs a fraction.
+// At full alpha, upright and unmirrored, the opaque part of a texture is copied without
+// blending when the copy is exact (the whole texture is opaque, or it is drawn at its own
+// size): it looks the same and costs a fraction.
 void DrawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* source, const Affine& toPixels,
                  LocalRect where, Tint tint);
 // A plain rectangle of one colour over the mapped local rectangle.

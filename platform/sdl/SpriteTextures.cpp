@@ -82,7 +82,7 @@ SpriteTexture SpriteTextures::Raster(const Key& key, const Source& source) {
     sources_[std::get<0>(key)].exists = false;
     return {};
   }
-  const SpriteTexture made{SDL_CreateTextureFromSurface(renderer_, surface), FullyOpaque(*surface)};
+  const SpriteTexture made{SDL_CreateTextureFromSurface(renderer_, surface), OpaqueCore(*surface)};
   SDL_FreeSurface(surface);
   if (!made.texture) return {};
   SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);

@@ -11,11 +11,11 @@
 
 namespace pelloran::sdl {
 
-// A sprite's texture, and whether every pixel of it is opaque (known once, when
-// it is rasterised): drawn at full alpha it is copied instead of blended.
+// A sprite's texture, and the rectangle of it in which every pixel is opaque (found
+// once, when it is rasterised): drawn at full alpha, that part is copied instead of blended.
 struct SpriteTexture {
   SDL_Texture* texture = nullptr;
-  bool opaque = false;
+  SDL_Rect opaque{};
 };
 
 // Sprites rasterised once per (path, pixel size) and kept as textures while
