@@ -8,16 +8,6 @@ namespace {
 
 constexpr float kAxisEpsilon = 1e-4f;
 
-// The snapped pixel rectangle of an axis-aligned map: edges land on whole pixels.
-SDL_Rect Snapped(const Affine& m, LocalRect r) {
-  const Vec2 p0 = m.Apply({r.x, r.y}), p1 = m.Apply({r.x + r.w, r.y + r.h});
-  const int x0 = static_cast<int>(std::lround(std::min(p0.x, p1.x)));
-  const int y0 = static_cast<int>(std::lround(std::min(p0.y, p1.y)));
-  const int x1 = static_cast<int>(std::lround(std::max(p0.x, p1.x)));
-  const int y1 = static_cast<int>(std::lround(std::max(p0.y, p1.y)));
-  return {x0, y0, x1 - x0, y1 - y0};
-}
-
 // An opaque part smaller than this is not worth four more copies.
 constexpr int kMinCopiedPixels = 64 * 64;
 
@@ -60,6 +50,20 @@ void DrawUpright(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* s
 }
 
 }  // namespace
+
+SDL_Rect Snapped(const Affine& m, LocalRect r) {
+  const Vec2 p0 = m.Apply({r.x, r.y}), p1 = m.Apply({r.x + r.w, r.y + r.h});
+  const int x0 = static_cast<int>(std::lround(std::min(p0.x, p1.x)));
+  const int y0 = static_cast<int>(std::lround(std::min(p0.y, p1.y)));
+  const int x1 = static_cast<int>(std::lround(std::max(p0.x, p1.x)));
+  const int y1 = static_cast<int>(std::lround(std::max(p0.y, p1.y)));
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool DrawsUpright(const Affine& m) {
+  const Decomposed d = Decompose(m);
+  return d.axisAligned && !d.mirrored && m.a > 0;
+}
 
 Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
 
@@ -106,9 +110,9 @@ void DrawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* s
   if (where.w <= 0 || where.h <= 0) return;
   SDL_SetTextureColorMod(texture, ToByte(tint.color.r), ToByte(tint.color.g), ToByte(tint.color.b));
   SDL_SetTextureAlphaMod(texture, ToByte(tint.color.a));
+  if (DrawsUpright(m)) return DrawUpright(renderer, texture, source, Snapped(m, where), tint);
   const Decomposed d = Decompose(m);
   int flip = tint.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
-  if (d.axisAligned && !d.mirrored && m.a > 0) return DrawUpright(renderer, texture, source, Snapped(m, where), tint);
   // Turned, the corners around the picture are transparent.
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   // Mirrored maps come out of the decomposition as a vertical flip plus the rotation.

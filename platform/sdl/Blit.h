@@ -22,6 +22,11 @@ struct Decomposed {
 };
 Decomposed Decompose(const Affine& toPixels);
 
+// The pixel rectangle an axis-aligned map draws a local rectangle into: edges land on whole pixels.
+SDL_Rect Snapped(const Affine& toPixels, LocalRect rect);
+// Whether a texture drawn through the map is copied upright (no turn, no mirror).
+bool DrawsUpright(const Affine& toPixels);
+
 // The pixel size of a local rectangle drawn through the map (at least 1 x 1).
 SDL_Point PixelSize(const Affine& toPixels, float width, float height);
 // The pixel rectangle covering the mapped local rectangle.

@@ -45,8 +45,7 @@ void Renderer::BeginFrame(const DrawOptions& options) {
 void Renderer::Paint(const DrawOptions& options) {
   BeginFrame(options);
   ApplyClip(renderer_, std::nullopt);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  ClearBehind();
   for (GameObject* object : RootsInDrawOrder()) DrawTree(*object, PlacementOf(*object), CanvasContext());
   ApplyClip(renderer_, std::nullopt);
   sprites_.EndFrame();

@@ -50,7 +50,12 @@ class Renderer {
     std::optional<SDL_Rect> clip;
   };
 
+  enum class FirstDraw { Nothing, Cover, Other };
+
   void BeginFrame(const DrawOptions& options);
+  void ClearBehind();
+  FirstDraw FirstDrawOf(GameObject& object, const Placement& placement, const SDL_Rect& canvas);
+  bool CoversOpaquely(const GameObject& object, const Placement& placement, const SDL_Rect& canvas);
   void Paint(const DrawOptions& options);
   // A fingerprint of what Paint and the overlays would draw, found by the same walk without drawing.
   uint64_t Signature(const DrawOptions& options, std::span<GameObject* const> overlays);

@@ -146,5 +146,29 @@ TEST_F(WindowFrames, AFrameDrawnAfterAChangeLooksLikeAFullDraw) {
   EXPECT_TRUE(std::equal(changed.begin(), changed.end(), pixels));
 }
 
+// A full-screen opaque background is drawn without clearing the frame first; the
+// letterbox bars beside it are still cleared, and anything in front still shows.
+TEST_F(WindowFrames, AnOpaqueBackgroundOverTheWholeCanvasLeavesOnlyTheBarsToClear) {
+  GameObject* stage = Engine::Get().CreateObject("Stage");
+  stage->AddComponent<Canvas>();
+  stage->rect.anchorMin = {0, 0};
+  stage->rect.anchorMax = {1, 1};
+  stage->rect.sizeDelta = {0, 0};
+  stage->AddComponent<Image>()->sprite = SpriteRef{"Sprites/Test/quadrants"};
+  GameObject* badge = Engine::Get().CreateObject("Badge", stage);
+  badge->AddComponent<Image>()->sprite = SpriteRef{"Sprites/Test/disc"};
+  badge->rect.anchoredPosition = {-270, -480};  // in the middle of the red quadrant
+  MakeCanvas(400, 640);  // bars of 20 pixels on the left and the right
+  SDL_Renderer* sdl = canvas_->renderer().sdl();
+  SDL_SetRenderDrawColor(sdl, 255, 255, 255, 255);
+  SDL_RenderClear(sdl);  // what a previous frame left
+  Redraw();
+  EXPECT_EQ(canvas_->PixelAt(5, 320) & 0xFFFFFF, 0u) << "left bar";
+  EXPECT_EQ(canvas_->PixelAt(395, 10) & 0xFFFFFF, 0u) << "right bar";
+  EXPECT_COLOUR(ColourAt(100, 100), 0xe0483au);  // the background's own quadrants
+  EXPECT_COLOUR(ColourAt(1000, 1850), 0xf5c542u);
+  EXPECT_COLOUR(ColourAt(270, 480), 0xf5c542u);  // the badge drawn over it
+}
+
 }  // namespace
 }  // namespace pelloran::testing
