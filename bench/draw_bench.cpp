@@ -1,7 +1,8 @@
 // Drawing with the software renderer, as in the window and the screenshots: a
 // full game board frame (board, HUD, characters) at the canvas's 1080 x 1920 and
-// at the default window's 540 x 960, timed frame by frame so the tail shows;
-// and a cold start in this process, from an empty world to the first drawn frame.
+// at the default window's 540 x 960, timed frame by frame so the tail shows; an
+// idle menu frame with and without skipping unchanged frames; and a cold start
+// in this process, from an empty world to the first drawn frame.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 #include <benchmark/benchmark.h>
@@ -91,6 +92,36 @@ void BM_DrawGameBoardFrame(benchmark::State& state) {
   Report(state, millis);
 }
 BENCHMARK(BM_DrawGameBoardFrame)->Args({1080, 1920})->Args({540, 960})->Iterations(300)->Unit(benchmark::kMillisecond);
+
+// A frame of the main menu left alone, as the window runs it at 540 x 960: the
+// game's frame (updates, fixed steps, layout) and the drawing, which the window
+// skips when nothing visible changed (arg 1) or, as before, always does (arg 0).
+void BM_IdleMenuFrame(benchmark::State& state) {
+  World world;
+  world.Load("MainScene");
+  world.driver().Advance(2.0);
+  std::string error;
+  auto canvas = sdl::HeadlessCanvas::Create(540, 960, &error);
+  if (!canvas) return state.SkipWithError(error.c_str());
+  const bool skip = state.range(0) != 0;
+  int drawn = 0;
+  Engine::Get().SetDrawHook([&] {
+    if (!skip) canvas->Draw();
+    drawn += !skip || canvas->DrawIfChanged();
+  });
+  world.driver().Advance(1.0 / 60);
+  drawn = 0;
+  std::vector<double> millis;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    world.driver().Advance(1.0 / 60);
+    millis.push_back(MillisSince(start));
+  }
+  Engine::Get().SetDrawHook(nullptr);
+  Report(state, millis);
+  state.counters["drawn_share"] = static_cast<double>(drawn) / static_cast<double>(millis.size());
+}
+BENCHMARK(BM_IdleMenuFrame)->Arg(0)->Arg(1)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 // From nothing to the first frame: SDL and the fonts started, the main scene
 // loaded, every sprite of it rasterised, the frame drawn.

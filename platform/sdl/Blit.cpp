@@ -8,7 +8,49 @@ namespace {
 
 constexpr float kAxisEpsilon = 1e-4f;
 
-// The snapped pixel rectangle of an axis-aligned map: edges land on whole pixels.
+// An opaque part smaller than this is not worth four more copies.
+constexpr int kMinCopiedPixels = 64 * 64;
+
+void Copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& dst,
+          SDL_BlendMode mode) {
+  if (source.w <= 0 || source.h <= 0) return;
+  SDL_SetTextureBlendMode(texture, mode);
+  SDL_RenderCopy(renderer, texture, &source, &dst);
+}
+
+// The part of a texture's source drawn at its own size, placed as the whole source is at `dst`.
+void CopyPart(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& whole, const SDL_Rect& dst,
+              const SDL_Rect& part, SDL_BlendMode mode) {
+  Copy(renderer, texture, part, {dst.x + part.x - whole.x, dst.y + part.y - whole.y, part.w, part.h}, mode);
+}
+
+// Upright and unmirrored: the opaque part copied, the rest blended.
+void DrawUpright(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* source, const SDL_Rect& dst,
+                 const Tint& tint) {
+  SDL_Rect whole{0, 0, 0, 0};
+  SDL_QueryTexture(texture, nullptr, nullptr, &whole.w, &whole.h);
+  if (source) whole = *source;
+  SDL_Rect core{};
+  const bool full = ToByte(tint.color.a) == SDL_ALPHA_OPAQUE && !tint.flipX;
+  if (full && SDL_IntersectRect(&tint.opaque, &whole, &core) && SDL_RectEquals(&core, &whole))
+    return Copy(renderer, texture, whole, dst, SDL_BLENDMODE_NONE);
+  const bool ownSize = dst.w == whole.w && dst.h == whole.h;
+  if (!full || !ownSize || core.w * core.h < kMinCopiedPixels) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyEx(renderer, texture, source, &dst, 0, nullptr, tint.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    return;
+  }
+  CopyPart(renderer, texture, whole, dst, core, SDL_BLENDMODE_NONE);
+  const int coreBottom = core.y + core.h, coreRight = core.x + core.w;
+  const SDL_Rect around[] = {{whole.x, whole.y, whole.w, core.y - whole.y},
+                             {whole.x, coreBottom, whole.w, whole.y + whole.h - coreBottom},
+                             {whole.x, core.y, core.x - whole.x, core.h},
+                             {coreRight, core.y, whole.x + whole.w - coreRight, core.h}};
+  for (const SDL_Rect& band : around) CopyPart(renderer, texture, whole, dst, band, SDL_BLENDMODE_BLEND);
+}
+
+}  // namespace
+
 SDL_Rect Snapped(const Affine& m, LocalRect r) {
   const Vec2 p0 = m.Apply({r.x, r.y}), p1 = m.Apply({r.x + r.w, r.y + r.h});
   const int x0 = static_cast<int>(std::lround(std::min(p0.x, p1.x)));
@@ -18,7 +60,10 @@ SDL_Rect Snapped(const Affine& m, LocalRect r) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
-}  // namespace
+bool DrawsUpright(const Affine& m) {
+  const Decomposed d = Decompose(m);
+  return d.axisAligned && !d.mirrored && m.a > 0;
+}
 
 Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
 
@@ -65,13 +110,11 @@ void DrawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* s
   if (where.w <= 0 || where.h <= 0) return;
   SDL_SetTextureColorMod(texture, ToByte(tint.color.r), ToByte(tint.color.g), ToByte(tint.color.b));
   SDL_SetTextureAlphaMod(texture, ToByte(tint.color.a));
+  if (DrawsUpright(m)) return DrawUpright(renderer, texture, source, Snapped(m, where), tint);
   const Decomposed d = Decompose(m);
   int flip = tint.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
-  if (d.axisAligned && !d.mirrored && m.a > 0) {
-    const SDL_Rect dst = Snapped(m, where);
-    SDL_RenderCopyEx(renderer, texture, source, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-    return;
-  }
+  // Turned, the corners around the picture are transparent.
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   // Mirrored maps come out of the decomposition as a vertical flip plus the rotation.
   if (d.mirrored) flip ^= SDL_FLIP_VERTICAL;
   const Vec2 centre = m.Apply({where.x + where.w / 2, where.y + where.h / 2});
@@ -85,7 +128,7 @@ void FillRect(SDL_Renderer* renderer, Color color, const Affine& m, LocalRect wh
   const SDL_Color c{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
   if (Decompose(m).axisAligned) {
     const SDL_Rect dst = Snapped(m, where);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(renderer, c.a == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
     SDL_RenderFillRect(renderer, &dst);
     return;
@@ -95,6 +138,7 @@ void FillRect(SDL_Renderer* renderer, Color color, const Affine& m, LocalRect wh
   SDL_Vertex v[4];
   for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{{p[i].x, p[i].y}, c, {0, 0}};
   const int indices[] = {0, 1, 2, 0, 2, 3};
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(renderer, nullptr, v, 4, indices, 6);
 }
 

@@ -22,6 +22,11 @@ struct Decomposed {
 };
 Decomposed Decompose(const Affine& toPixels);
 
+// The pixel rectangle an axis-aligned map draws a local rectangle into: edges land on whole pixels.
+SDL_Rect Snapped(const Affine& toPixels, LocalRect rect);
+// Whether a texture drawn through the map is copied upright (no turn, no mirror).
+bool DrawsUpright(const Affine& toPixels);
+
 // The pixel size of a local rectangle drawn through the map (at least 1 x 1).
 SDL_Point PixelSize(const Affine& toPixels, float width, float height);
 // The pixel rectangle covering the mapped local rectangle.
@@ -31,9 +36,14 @@ std::optional<SDL_Rect> Intersect(const std::optional<SDL_Rect>& a, const SDL_Re
 struct Tint {
   Color color;
   bool flipX = false;
+  // The part of the texture in which no pixel is transparent (its pixels; may be empty).
+  SDL_Rect opaque{};
 };
 
 // Draws the source part of a texture (all of it when null) over the mapped local rectangle.
+// At full alpha, upright and unmirrored, the opaque part of a texture is copied without
+// blending when the copy is exact (the whole texture is opaque, or it is drawn at its own
+// size): it looks the same and costs a fraction.
 void DrawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* source, const Affine& toPixels,
                  LocalRect where, Tint tint);
 // A plain rectangle of one colour over the mapped local rectangle.

@@ -37,6 +37,12 @@ void HeadlessCanvas::Draw(const DrawOptions& options) {
   SDL_RenderFlush(sdl_);
 }
 
+bool HeadlessCanvas::DrawIfChanged(const DrawOptions& options) {
+  if (!renderer_->DrawChangedFrame(options)) return false;
+  SDL_RenderFlush(sdl_);
+  return true;
+}
+
 uint32_t HeadlessCanvas::PixelAt(int x, int y) const {
   const auto* row = static_cast<const unsigned char*>(surface_->pixels) + y * surface_->pitch;
   return reinterpret_cast<const uint32_t*>(row)[x] | 0xFF000000u;

@@ -20,6 +20,9 @@ class HeadlessCanvas {
 
   // Draws the world as it stands now.
   void Draw(const DrawOptions& options = {});
+  // Draws as the window does: only when the frame would differ from the last one
+  // this drew. True when it drew.
+  bool DrawIfChanged(const DrawOptions& options = {});
   // The last frame as pixels: 0xAARRGGBB per pixel, rows top to bottom.
   const SDL_Surface& surface() const { return *surface_; }
   uint32_t PixelAt(int x, int y) const;

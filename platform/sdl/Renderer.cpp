@@ -31,14 +31,21 @@ Renderer::Renderer(SDL_Renderer* renderer, bool settleSizes)
 
 void Renderer::DrawFrame(const DrawOptions& options) {
   ApplyUiLayout();
+  Paint(options);
+}
+
+void Renderer::BeginFrame(const DrawOptions& options) {
   options_ = options;
   caretText_ = nullptr;
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
   view_ = LetterboxView(width, height);
+}
+
+void Renderer::Paint(const DrawOptions& options) {
+  BeginFrame(options);
   ApplyClip(renderer_, std::nullopt);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  ClearBehind();
   for (GameObject* object : RootsInDrawOrder()) DrawTree(*object, PlacementOf(*object), CanvasContext());
   if (saveNotice_.Update()) DrawTree(saveNotice_.root(), PlacementOf(saveNotice_.root()), CanvasContext());
   ApplyClip(renderer_, std::nullopt);
@@ -83,6 +90,7 @@ void Renderer::DrawChildren(GameObject& object, const Placement& placement, cons
 
 void Renderer::DrawGraphics(GameObject& object, const Affine& toPixels, Vec2 size, const Context& context) {
   if (Empty(context.clip)) return;
+  if (hash_) return HashGraphics(object, toPixels, size, context);
   ApplyClip(renderer_, context.clip);
   if (const auto* image = object.GetComponent<Image>(); image && image->enabled())
     DrawImage(*image, toPixels, size, context.alpha);

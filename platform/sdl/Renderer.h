@@ -1,7 +1,9 @@
 #pragma once
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <optional>
+#include <span>
 
 #include "platform/sdl/SpriteTextures.h"
 #include "platform/store/SaveNotice.h"
@@ -14,6 +16,8 @@ class Text;
 }  // namespace pelloran
 
 namespace pelloran::sdl {
+
+class FrameHash;
 
 struct DrawOptions {
   // Input fields show their caret (the window blinks it; screenshots keep it on).
@@ -29,6 +33,11 @@ class Renderer {
 
   // Lays out what the UI components drive (ApplyUiLayout), then draws.
   void DrawFrame(const DrawOptions& options = {});
+  // Lays out, then draws the frame with the overlays over it, unless it would look
+  // exactly like the last frame this drew (nothing visible changed); true when it drew.
+  bool DrawChangedFrame(const DrawOptions& options, std::span<GameObject* const> overlays = {});
+  // The next DrawChangedFrame draws whatever it finds (the window lost its pixels).
+  void Invalidate() { stale_ = true; }
   // Draws a tree that is not part of the world (the share panel) over the last frame.
   void DrawOverlay(GameObject& root);
   // Canvas units to output pixels, as of the last frame.
@@ -42,6 +51,16 @@ class Renderer {
     std::optional<SDL_Rect> clip;
   };
 
+  enum class FirstDraw { Nothing, Cover, Other };
+
+  void BeginFrame(const DrawOptions& options);
+  void ClearBehind();
+  FirstDraw FirstDrawOf(GameObject& object, const Placement& placement, const SDL_Rect& canvas);
+  bool CoversOpaquely(const GameObject& object, const Placement& placement, const SDL_Rect& canvas);
+  void Paint(const DrawOptions& options);
+  // A fingerprint of what Paint and the overlays would draw, found by the same walk without drawing.
+  uint64_t Signature(const DrawOptions& options, std::span<GameObject* const> overlays);
+  void HashGraphics(GameObject& object, const Affine& toPixels, Vec2 size, const Context& context);
   Context CanvasContext() const;
   void DrawTree(GameObject& object, Placement placement, const Context& context);
   void DrawChildren(GameObject& object, const Placement& placement, const Context& context);
@@ -59,6 +78,10 @@ class Renderer {
   Affine view_;
   DrawOptions options_;
   const Text* caretText_ = nullptr;
+  // Set while Signature walks: the walk hashes instead of drawing.
+  FrameHash* hash_ = nullptr;
+  uint64_t shown_ = 0;
+  bool stale_ = true;
 };
 
 }  // namespace pelloran::sdl

@@ -50,12 +50,13 @@ void Renderer::DrawImage(const Image& image, const Affine& toPixels, Vec2 size, 
   if (image.preserveAspect && !image.sprite.empty()) where = Fitted(where, sprites_.NaturalSize(image.sprite.path));
   const float fill = image.fillMethod == Image::FillMethod::None ? 1 : std::clamp(image.fillAmount, 0.0f, 1.0f);
   if (fill <= 0) return;
-  SDL_Texture* texture = nullptr;
+  SpriteTexture sprite;
   if (!image.sprite.empty()) {
     const SDL_Point pixels = PixelSize(toPixels, where.w, where.h);
-    texture = sprites_.Get(image.sprite.path, pixels.x, pixels.y);
-    if (!texture) return;
+    sprite = sprites_.Get(image.sprite.path, pixels.x, pixels.y);
+    if (!sprite.texture) return;
   }
+  SDL_Texture* texture = sprite.texture;
   if (image.fillMethod == Image::FillMethod::Radial && fill < 1) {
     const Affine toWhere = toPixels * Affine::Translate(where.x, where.y);
     return DrawRadialFill(texture, image, toWhere, color, {where.w, where.h});
@@ -73,7 +74,7 @@ void Renderer::DrawImage(const Image& image, const Affine& toPixels, Vec2 size, 
     source.y = th - source.h;
   }
   if (texture)
-    DrawTexture(renderer_, texture, &source, toPixels, where, {color});
+    DrawTexture(renderer_, texture, &source, toPixels, where, {color, false, sprite.opaque});
   else
     FillRect(renderer_, color, toPixels, where);
 }
@@ -81,8 +82,8 @@ void Renderer::DrawImage(const Image& image, const Affine& toPixels, Vec2 size, 
 void Renderer::DrawSprite(const SpriteRef& sprite, Color color, bool flipX, const Affine& toPixels, LocalRect where) {
   if (sprite.empty() || color.a <= 0) return;
   const SDL_Point pixels = PixelSize(toPixels, where.w, where.h);
-  if (SDL_Texture* texture = sprites_.Get(sprite.path, pixels.x, pixels.y))
-    DrawTexture(renderer_, texture, nullptr, toPixels, where, {color, flipX});
+  if (const SpriteTexture drawn = sprites_.Get(sprite.path, pixels.x, pixels.y); drawn.texture)
+    DrawTexture(renderer_, drawn.texture, nullptr, toPixels, where, {color, flipX, drawn.opaque});
 }
 
 // A pie of the picture from the top, clockwise, as a fan of triangles.
@@ -101,9 +102,13 @@ void Renderer::DrawRadialFill(SDL_Texture* texture, const Image& image, const Af
     const int last = static_cast<int>(vertices.size()) - 1;
     if (last >= 2) indices.insert(indices.end(), {0, last - 1, last});
   }
+  // The vertices carry the tint; the triangles are blended whatever drew before.
   if (texture) {
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   }
   SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                      static_cast<int>(indices.size()));

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/sdl/FrameHash.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/SvgRaster.h"
 
@@ -31,6 +32,10 @@ void CutEllipse(std::vector<uint32_t>& pixels, int width, int height, const Affi
 // The children are drawn into a layer of their own, cut round, and laid over the frame.
 void Renderer::DrawMaskedChildren(GameObject& object, const Placement& placement, const Context& context) {
   const Affine toPixels = context.view * placement.toCanvas;
+  if (hash_) {
+    *hash_ << toPixels << placement.size;
+    return DrawChildren(object, placement, context);
+  }
   if (!toPixels.Invertible() || placement.size.x <= 0 || placement.size.y <= 0) return;
   const auto box = Intersect(context.clip, Bounds(toPixels, {0, 0, placement.size.x, placement.size.y}));
   if (box->w <= 0 || box->h <= 0) return;

@@ -20,7 +20,7 @@ SpriteTextures::SpriteTextures(SDL_Renderer* renderer, bool settleSizes)
     : renderer_(renderer), settleSizes_(settleSizes) {}
 
 SpriteTextures::~SpriteTextures() {
-  for (auto& [key, entry] : textures_) SDL_DestroyTexture(entry.texture);
+  for (auto& [key, entry] : textures_) SDL_DestroyTexture(entry.sprite.texture);
 }
 
 const SpriteTextures::Source& SpriteTextures::SourceOf(const std::string& path) {
@@ -37,17 +37,17 @@ const SpriteTextures::Source& SpriteTextures::SourceOf(const std::string& path) 
 
 std::optional<Vec2> SpriteTextures::NaturalSize(const std::string& path) { return SourceOf(path).natural; }
 
-SDL_Texture* SpriteTextures::Get(const std::string& path, int width, int height) {
-  if (width <= 0 || height <= 0) return nullptr;
+SpriteTexture SpriteTextures::Get(const std::string& path, int width, int height) {
+  if (width <= 0 || height <= 0) return {};
   const Source& source = SourceOf(path);
-  if (!source.exists) return nullptr;
+  if (!source.exists) return {};
   const Key key{path, width, height};
   if (auto it = textures_.find(key); it != textures_.end()) {
     it->second.lastUsed = frame_;
-    return it->second.texture;
+    return it->second.sprite;
   }
   if (!ShouldRasterNow(key))
-    if (SDL_Texture* nearest = Nearest(path, width, height)) return nearest;
+    if (const SpriteTexture nearest = Nearest(path, width, height); nearest.texture) return nearest;
   return Raster(key, source);
 }
 
@@ -60,7 +60,7 @@ bool SpriteTextures::ShouldRasterNow(const Key& key) {
 }
 
 // The texture of the same sprite whose area is closest to the wanted one.
-SDL_Texture* SpriteTextures::Nearest(const std::string& path, int width, int height) {
+SpriteTexture SpriteTextures::Nearest(const std::string& path, int width, int height) {
   Entry* best = nullptr;
   long bestDistance = 0;
   for (auto it = textures_.lower_bound(Key{path, 0, 0}); it != textures_.end() && std::get<0>(it->first) == path;
@@ -69,35 +69,35 @@ SDL_Texture* SpriteTextures::Nearest(const std::string& path, int width, int hei
                                     static_cast<long>(width) * height);
     if (!best || distance < bestDistance) best = &it->second, bestDistance = distance;
   }
-  if (!best) return nullptr;
+  if (!best) return {};
   best->lastUsed = frame_;
-  return best->texture;
+  return best->sprite;
 }
 
-SDL_Texture* SpriteTextures::Raster(const Key& key, const Source& source) {
+SpriteTexture SpriteTextures::Raster(const Key& key, const Source& source) {
   std::string error;
   SDL_Surface* surface = RasterizeSvg(source.file, std::get<1>(key), std::get<2>(key), &error);
   if (!surface) {
     Log::Error("sprite \"" + std::get<0>(key) + "\" cannot be drawn: " + error);
     sources_[std::get<0>(key)].exists = false;
-    return nullptr;
+    return {};
   }
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  const SpriteTexture made{SDL_CreateTextureFromSurface(renderer_, surface), OpaqueCore(*surface)};
   SDL_FreeSurface(surface);
-  if (!texture) return nullptr;
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  if (!made.texture) return {};
+  SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(made.texture, SDL_ScaleModeLinear);
   ++rasters_;
   requests_.erase(key);
-  textures_[key] = Entry{texture, frame_};
-  return texture;
+  textures_[key] = Entry{made, frame_};
+  return made;
 }
 
 void SpriteTextures::EndFrame() {
   ++frame_;
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (frame_ - it->second.lastUsed > kUnusedFrames) {
-      SDL_DestroyTexture(it->second.texture);
+      SDL_DestroyTexture(it->second.sprite.texture);
       it = textures_.erase(it);
     } else {
       ++it;

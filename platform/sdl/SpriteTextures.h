@@ -11,6 +11,13 @@
 
 namespace pelloran::sdl {
 
+// A sprite's texture, and the rectangle of it in which every pixel is opaque (found
+// once, when it is rasterised): drawn at full alpha, that part is copied instead of blended.
+struct SpriteTexture {
+  SDL_Texture* texture = nullptr;
+  SDL_Rect opaque{};
+};
+
 // Sprites rasterised once per (path, pixel size) and kept as textures while
 // they are drawn. A missing sprite gives no texture and is logged once.
 class SpriteTextures {
@@ -23,19 +30,23 @@ class SpriteTextures {
   SpriteTextures(const SpriteTextures&) = delete;
   SpriteTextures& operator=(const SpriteTextures&) = delete;
 
-  SDL_Texture* Get(const std::string& path, int width, int height);
+  // No texture for a missing sprite or an empty size.
+  SpriteTexture Get(const std::string& path, int width, int height);
   // The sprite's own size in its units; empty for a missing sprite.
   std::optional<Vec2> NaturalSize(const std::string& path);
   // Frees the textures that were not drawn for a while.
   void EndFrame();
 
+  // A sprite was lately drawn scaled from another size and waits to be rasterised
+  // at its own: the next frames look better even if nothing else changes.
+  bool settling() const { return !requests_.empty(); }
   size_t textureCount() const { return textures_.size(); }
   size_t rasterCount() const { return rasters_; }
 
  private:
   using Key = std::tuple<std::string, int, int>;
   struct Entry {
-    SDL_Texture* texture = nullptr;
+    SpriteTexture sprite;
     int64_t lastUsed = 0;
   };
   struct Source {
@@ -50,8 +61,8 @@ class SpriteTextures {
 
   const Source& SourceOf(const std::string& path);
   bool ShouldRasterNow(const Key& key);
-  SDL_Texture* Nearest(const std::string& path, int width, int height);
-  SDL_Texture* Raster(const Key& key, const Source& source);
+  SpriteTexture Nearest(const std::string& path, int width, int height);
+  SpriteTexture Raster(const Key& key, const Source& source);
 
   SDL_Renderer* renderer_;
   bool settleSizes_;

@@ -3,7 +3,10 @@
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 namespace pelloran::sdl {
 namespace {
@@ -45,6 +48,38 @@ bool Render(RsvgHandle* handle, cairo_surface_t* target, int width, int height, 
   return ok;
 }
 
+// The run of opaque pixels of each row that holds the centre column, as [left, right).
+struct Run {
+  int left = 0, right = 0;
+};
+
+std::vector<Run> CentreRuns(const SDL_Surface& surface) {
+  const int centre = surface.w / 2;
+  std::vector<Run> runs(static_cast<size_t>(surface.h), Run{centre, centre});
+  for (int y = 0; y < surface.h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const unsigned char*>(surface.pixels) +
+                                                        static_cast<ptrdiff_t>(y) * surface.pitch);
+    auto opaque = [&](int x) { return row[x] >> 24 == 0xFF; };
+    Run& run = runs[static_cast<size_t>(y)];
+    if (!opaque(centre)) continue;
+    while (run.left > 0 && opaque(run.left - 1)) --run.left;
+    run.right = centre + 1;
+    while (run.right < surface.w && opaque(run.right)) ++run.right;
+  }
+  return runs;
+}
+
+// Runs narrowed row by row from the centre row outwards, towards the edge at `step`.
+std::vector<Run> Narrowed(const std::vector<Run>& runs, int from, int step) {
+  std::vector<Run> narrowed(runs.size());
+  Run run = runs[static_cast<size_t>(from)];
+  for (int y = from; y >= 0 && y < static_cast<int>(runs.size()); y += step) {
+    run = {std::max(run.left, runs[static_cast<size_t>(y)].left), std::min(run.right, runs[static_cast<size_t>(y)].right)};
+    narrowed[static_cast<size_t>(y)] = run;
+  }
+  return narrowed;
+}
+
 }  // namespace
 
 void Unpremultiply(uint32_t* pixels, size_t count) {
@@ -55,6 +90,23 @@ void Unpremultiply(uint32_t* pixels, size_t count) {
     auto channel = [&](int shift) { return (((p >> shift) & 0xFF) * 255 + a / 2) / a; };
     pixels[i] = (a << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
   }
+}
+
+SDL_Rect OpaqueCore(const SDL_Surface& surface) {
+  if (surface.w <= 0 || surface.h <= 0) return {};
+  const std::vector<Run> runs = CentreRuns(surface);
+  const int centre = surface.h / 2;
+  const std::vector<Run> up = Narrowed(runs, centre, -1), down = Narrowed(runs, centre, 1);
+  SDL_Rect best{};
+  for (int top = centre; top >= 0; --top) {
+    for (int bottom = centre; bottom < surface.h; ++bottom) {
+      const int left = std::max(up[static_cast<size_t>(top)].left, down[static_cast<size_t>(bottom)].left);
+      const int right = std::min(up[static_cast<size_t>(top)].right, down[static_cast<size_t>(bottom)].right);
+      const int height = bottom - top + 1;
+      if (right - left > 0 && (right - left) * height > best.w * best.h) best = {left, top, right - left, height};
+    }
+  }
+  return best;
 }
 
 SDL_Surface* RasterizeSvg(const std::string& file, int width, int height, std::string* error) {

@@ -21,4 +21,9 @@ std::optional<Vec2> SvgNaturalSize(const std::string& file);
 // premultiplied ARGB32 pixels (native 32-bit words) into straight ARGB8888.
 void Unpremultiply(uint32_t* pixels, size_t count);
 
+// A large rectangle of an ARGB8888 surface, around its centre, in which no pixel
+// lets anything show through (the whole surface when none does; empty when the
+// centre is translucent): that part can be copied over the frame instead of blended.
+SDL_Rect OpaqueCore(const SDL_Surface& surface);
+
 }  // namespace pelloran::sdl

@@ -73,11 +73,14 @@ Window::~Window() {
   SDL_DestroyWindow(window_);
 }
 
+// A frame that would look like the one on screen is neither drawn nor presented.
 void Window::Draw() {
   const bool caretOn = (SDL_GetTicks64() - caretSince_) / kCaretBlinkMs % 2 == 0;
-  renderer_->DrawFrame({caretOn});
-  if (share_.visible()) renderer_->DrawOverlay(share_.root());
-  if (purchase_.visible()) renderer_->DrawOverlay(purchase_.root());
+  GameObject* overlays[2];
+  size_t count = 0;
+  if (share_.visible()) overlays[count++] = &share_.root();
+  if (purchase_.visible()) overlays[count++] = &purchase_.root();
+  drawn_ = renderer_->DrawChangedFrame({caretOn}, {overlays, count});
 }
 
 void Window::Run() {
@@ -89,9 +92,10 @@ void Window::Run() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(event);
     if (quit_) break;
+    drawn_ = false;
     Engine::Get().Frame(frameTicks);
-    SDL_RenderPresent(sdl_);
-    if (first) {
+    if (drawn_) SDL_RenderPresent(sdl_);
+    if (first && drawn_) {
       const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProgramStart);
       Log::Info("first frame shown " + std::to_string(static_cast<int>(ms.count())) + " ms after start");
       first = false;
@@ -117,6 +121,10 @@ void Window::Handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
       quit_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      // Uncovered, resized, shown again or moved to another screen: what was presented may be gone.
+      renderer_->Invalidate();
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button == SDL_BUTTON_LEFT) HandlePress(event.button);

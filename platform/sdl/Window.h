@@ -16,7 +16,8 @@ namespace pelloran::sdl {
 // (540 x 960 at first), drawn by the software renderer at the window's pixel
 // size (crisp on HiDPI screens), 60 frames a second. Mouse and touch tap and
 // drag, the keyboard types into the focused input field, Esc is the phone's
-// back key, F11 toggles full screen.
+// back key, F11 toggles full screen. Frames in which nothing visible changed
+// are not drawn (an idle menu costs next to nothing); the game still runs them.
 class Window {
  public:
   static constexpr int kDefaultWidth = 540;
@@ -46,6 +47,7 @@ class Window {
   SharePanel share_;
   PurchaseDialog purchase_;
   uint64_t caretSince_ = 0;
+  bool drawn_ = false;  // this frame was drawn, so it is presented
   bool quit_ = false;
 };
 

@@ -58,5 +58,61 @@ TEST(SvgRaster, KnowsTheNaturalSizeAndReportsFilesItCannotRead) {
   EXPECT_FALSE(SvgNaturalSize(TestSprite("no_such_sprite")));
 }
 
+// Only pixels that cover fully may be copied instead of blended.
+enum class Core { Whole, Inner, None };
+struct OpacityCase {
+  const char* sprite;
+  int width, height;
+  Core core;
+};
+void PrintTo(const OpacityCase& c, std::ostream* out) { *out << c.sprite << " " << c.width << "x" << c.height; }
+
+bool AllOpaque(const SDL_Surface& s, const SDL_Rect& r) {
+  for (int y = r.y; y < r.y + r.h; ++y)
+    for (int x = r.x; x < r.x + r.w; ++x)
+      if (PixelOf(s, x, y) >> 24 != 0xFF) return false;
+  return true;
+}
+
+class OpaqueCoreOfRaster : public ::testing::TestWithParam<OpacityCase> {};
+
+TEST_P(OpaqueCoreOfRaster, HoldsOnlyOpaquePixels) {
+  const OpacityCase& c = GetParam();
+  std::string error;
+  SDL_Surface* surface = RasterizeSvg(TestSprite(c.sprite), c.width, c.height, &error);
+  ASSERT_TRUE(surface) << error;
+  const SDL_Rect core = OpaqueCore(*surface);
+  EXPECT_TRUE(AllOpaque(*surface, core));
+  const bool whole = core.x == 0 && core.y == 0 && core.w == c.width && core.h == c.height;
+  EXPECT_EQ(whole, c.core == Core::Whole);
+  EXPECT_EQ(core.w * core.h == 0, c.core == Core::None);
+  // The largest rectangle inside a disc is its inscribed square: half the disc's own square.
+  if (c.core == Core::Inner) {
+    EXPECT_GT(core.w * core.h, c.width * c.height * 2 / 5);
+  }
+  SDL_FreeSurface(surface);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sprites, OpaqueCoreOfRaster,
+                         ::testing::Values(OpacityCase{"quadrants", 100, 100, Core::Whole},
+                                           OpacityCase{"quadrants", 40, 60, Core::Whole},  // stretched
+                                           // the quadrants' seams fall inside pixels and let a little through
+                                           OpacityCase{"quadrants", 37, 91, Core::None},
+                                           OpacityCase{"disc", 120, 120, Core::Inner},  // transparent corners
+                                           OpacityCase{"disc", 240, 90, Core::Inner},
+                                           OpacityCase{"half_red", 80, 20, Core::None}));  // translucent all over
+
+TEST(SvgRaster, OneTranslucentPixelIsLeftOutOfTheOpaqueCore) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 5, 3, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(surface, nullptr, 0xFF102030u);
+  const SDL_Rect whole = OpaqueCore(*surface);
+  EXPECT_EQ(whole.w * whole.h, 15);
+  reinterpret_cast<uint32_t*>(static_cast<unsigned char*>(surface->pixels) + 2 * surface->pitch)[4] = 0xFE102030u;
+  const SDL_Rect core = OpaqueCore(*surface);
+  EXPECT_TRUE(AllOpaque(*surface, core)) << "the last pixel of the last row was not looked at";
+  EXPECT_EQ(core.w * core.h, 12);  // the top two rows, or the first four columns
+  SDL_FreeSurface(surface);
+}
+
 }  // namespace
 }  // namespace pelloran::sdl
