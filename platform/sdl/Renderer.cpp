@@ -70,8 +70,12 @@ void Renderer::DrawTree(GameObject& object, Placement placement, const Context& 
   const bool masks = mask && mask->enabled();
   if (masks && mask->round) return DrawMaskedChildren(object, placement, context);
   const auto* scroll = object.GetComponent<ScrollRect>();
-  if (masks || (scroll && scroll->enabled()))
-    context.clip = Intersect(context.clip, Bounds(toPixels, {0, 0, placement.size.x, placement.size.y}));
+  if (scroll && scroll->enabled()) {
+    const Vec2 inset = scroll->viewportInset;
+    context.clip = Intersect(context.clip, Bounds(toPixels, {inset.x, inset.y, placement.size.x - 2 * inset.x,
+                                                             placement.size.y - 2 * inset.y}));
+  }
+  if (masks) context.clip = Intersect(context.clip, Bounds(toPixels, {0, 0, placement.size.x, placement.size.y}));
   DrawChildren(object, placement, context);
 }
 
