@@ -6,8 +6,8 @@ namespace pelloran {
 // A view that clips its content child and scrolls it. Normalised positions run
 // 0..1 on each axis; vertically 1 is the top, 0 the bottom. The content shows
 // only inside the viewport: the view's rectangle less viewportInset on each side
-// (left and right by x, top and bottom by y), so a frame drawn over the view's
-// border hides nothing that scrolls.
+// (left and right by x, top and bottom by y), so that a frame drawn as another
+// child over the view's border hides all that scrolls.
 class ScrollRect : public Component {
   PELLORAN_COMPONENT(ScrollRect)
  public:
