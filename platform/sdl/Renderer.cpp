@@ -77,8 +77,9 @@ void Renderer::DrawTree(GameObject& object, Placement placement, const Context& 
   // The scrolled content shows only inside the viewport; a frame beside it keeps the whole rectangle.
   Context viewport = context;
   const Vec2 inset = scroll->viewportInset;
-  viewport.clip = Intersect(context.clip, Bounds(toPixels, {inset.x, inset.y, placement.size.x - 2 * inset.x,
-                                                            placement.size.y - 2 * inset.y}));
+  viewport.clip =
+      Intersect(context.clip,
+                Bounds(toPixels, {inset.x, inset.y, placement.size.x - 2 * inset.x, placement.size.y - 2 * inset.y}));
   if (Empty(context.clip)) return;
   for (const auto& child : object.children())
     DrawTree(*child, ChildPlacement(placement, *child), child.get() == scroll->content.get() ? viewport : context);
