@@ -2,6 +2,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "account/LevelUpWrapper.h"
@@ -18,6 +20,7 @@
 #include "menus/AvatarWrapper.h"
 #include "menus/InfoPopup.h"
 #include "menus/UserNameWrapper.h"
+#include "menus/QuickInfo.h"
 #include "missions/MissionItem.h"
 #include "missions/MissionPopupWrapper.h"
 #include "platform/core/Engine.h"
@@ -135,7 +138,7 @@ void ShootPopups(Shooter& shooter) {
   std::vector<Ref<GameObject>> list;
   for (const auto& child : popups->children()) list.emplace_back(child.get());
   for (const Ref<GameObject>& popup : list) {
-    if (!popup) continue;
+    if (!popup || popup->name == QuickInfo::kPopupName) continue;
     CloseAllPopups();
     popup->SetActive(true);
     shooter.Settle();
@@ -193,6 +196,23 @@ struct PanelShot {
 };
 
 // Content without the player panel (the engine's test scenes) gets none of these.
+// A notice is only ever seen filled in, so each kind is shown as a tap brings it up.
+void ShootNotices(Shooter& shooter) {
+  if (!Engine::Get().FindByPath(std::string("CanvasPopups/") + QuickInfo::kPopupName)) return;
+  const std::pair<const char*, void (*)()> notices[] = {
+      {"Popup-QuickInfo", [] { QuickInfo::ShowGameLocked(3); }},
+      {"Popup-QuickInfo-Trophies", [] { QuickInfo::ShowTrophiesUnlocked(10); }},
+      {"Popup-QuickInfo-Weapon", [] { QuickInfo::ShowWeaponUnFired(); }},
+  };
+  for (const auto& [name, show] : notices) {
+    CloseAllPopups();
+    show();
+    shooter.Settle();
+    shooter.Shoot(name);
+  }
+  CloseAllPopups();
+}
+
 void ShootPlayerPanel(Shooter& shooter) {
   if (!Engine::Get().FindObjectOfType<UserInfo>()) return;
   const PanelShot shots[] = {{"Panel-Level1", 1, 0, 0, 1, "Player 12345"},
@@ -386,6 +406,7 @@ int WriteAllScreenshots(Session&, Driver& driver, const std::string& dir) {
   ShootBoardMoments(shooter, driver);
   ShootMissions(shooter);
   ShootPopups(shooter);
+  ShootNotices(shooter);
   ShootPlayerPanel(shooter);
   ShootLevelUps(shooter);
   ShootShop(shooter);

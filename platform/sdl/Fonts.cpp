@@ -42,4 +42,16 @@ void Fonts::DropOldest() {
   fonts_.erase(oldest);
 }
 
+int Fonts::LineWidth(const std::string& line, bool bold, int pixelSize) {
+  int w = 0, h = 0;
+  TTF_Font* font = Get(bold, pixelSize);
+  if (!font || line.empty() || TTF_SizeUTF8(font, line.c_str(), &w, &h) != 0) return 0;
+  return w;
+}
+
+int Fonts::LineSkip(bool bold, int pixelSize) {
+  TTF_Font* font = Get(bold, pixelSize);
+  return font ? TTF_FontLineSkip(font) : pixelSize;
+}
+
 }  // namespace pelloran::sdl

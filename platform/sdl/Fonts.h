@@ -22,6 +22,9 @@ class Fonts {
 
   // Null (logged once) when the font file cannot be opened.
   TTF_Font* Get(bool bold, int pixelSize, int outline = 0);
+  // The pixel width of one line (0 when the font is missing), and the distance between baselines.
+  int LineWidth(const std::string& line, bool bold, int pixelSize);
+  int LineSkip(bool bold, int pixelSize);
 
  private:
   using Key = std::tuple<bool, int, int>;

@@ -78,9 +78,19 @@ void Renderer::DrawTree(GameObject& object, Placement placement, const Context& 
   const bool masks = mask && mask->enabled();
   if (masks && mask->round) return DrawMaskedChildren(object, placement, context);
   const auto* scroll = object.GetComponent<ScrollRect>();
-  if (masks || (scroll && scroll->enabled()))
+  const bool scrolls = scroll && scroll->enabled();
+  if (masks || scrolls)
     context.clip = Intersect(context.clip, Bounds(toPixels, {0, 0, placement.size.x, placement.size.y}));
-  DrawChildren(object, placement, context);
+  if (!scrolls) return DrawChildren(object, placement, context);
+  // The scrolled content shows only inside the viewport; a frame beside it keeps the whole rectangle.
+  Context viewport = context;
+  const Vec2 inset = scroll->viewportInset;
+  viewport.clip =
+      Intersect(context.clip,
+                Bounds(toPixels, {inset.x, inset.y, placement.size.x - 2 * inset.x, placement.size.y - 2 * inset.y}));
+  if (Empty(context.clip)) return;
+  for (const auto& child : object.children())
+    DrawTree(*child, ChildPlacement(placement, *child), child.get() == scroll->content.get() ? viewport : context);
 }
 
 void Renderer::DrawChildren(GameObject& object, const Placement& placement, const Context& context) {

@@ -17,8 +17,10 @@ const Color kCream{0.96f, 0.87f, 0.65f, 1};
 SharePanel::SharePanel() : root_(NewOverlayRoot("SharePanel")) {
   panel_ = AddOverlayBox(*root_, "Panel", {0, 0}, {860, 800}, "Sprites/UI/panel");
   // The panel sprite's title band spans the top 4 to 114 of its 1000 units.
-  subject_ = AddOverlayLabel(*panel_, {0, -353}, {640, 80}, 56, kCream);
+  // White with a dark outline, as every popup title, to read on the turquoise band.
+  subject_ = AddOverlayLabel(*panel_, {0, -353}, {640, 80}, 56, {1, 1, 1, 1});
   subject_->bold = true;
+  subject_->outline = true;
   body_ = AddOverlayLabel(*panel_, {0, -40}, {760, 420}, 42, kCream);
   body_->wrap = true;
   copy_ = AddOverlayBox(*panel_, "Copy", {-190, 280}, {340, 120}, "Sprites/UI/button_green");

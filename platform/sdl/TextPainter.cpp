@@ -40,16 +40,8 @@ const TextBlock& TextPainter::Fit(const Text& text, int width, int height, int m
   const FitKey key{text.text, text.bold, text.wrap, width, height, maxSize, minSize};
   auto it = fits_.find(key);
   if (it == fits_.end()) {
-    auto measure = [&](const std::string& line, int size) {
-      int w = 0, h = 0;
-      TTF_Font* font = fonts_.Get(text.bold, size);
-      if (!font || line.empty() || TTF_SizeUTF8(font, line.c_str(), &w, &h) != 0) return 0;
-      return w;
-    };
-    auto lineSkip = [&](int size) {
-      TTF_Font* font = fonts_.Get(text.bold, size);
-      return font ? TTF_FontLineSkip(font) : size;
-    };
+    auto measure = [&](const std::string& line, int size) { return fonts_.LineWidth(line, text.bold, size); };
+    auto lineSkip = [&](int size) { return fonts_.LineSkip(text.bold, size); };
     it = fits_.emplace(key, Fitted{FitText(text.text, text.wrap, width, height, maxSize, minSize, measure, lineSkip)})
              .first;
   }

@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/HitArea.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -29,10 +30,18 @@ bool CatchesTouches(const GameObject& object) {
   return false;
 }
 
+// Inside the object's rectangle, or inside its larger hit area.
+bool Catches(const GameObject& object, const Placement& placement, Vec2 point) {
+  if (Contains(placement, point)) return true;
+  const auto* area = object.GetComponent<HitArea>();
+  if (!area || !area->enabled() || !placement.toCanvas.Invertible()) return false;
+  return area->Covers(placement.toCanvas.Inverse().Apply(point), placement.size);
+}
+
 // The top-most catching object under the point below `object`, children over parents.
 GameObject* TopMost(GameObject& object, const Placement& placement, Vec2 point) {
   if (!object.activeSelf()) return nullptr;
-  const bool inside = Contains(placement, point);
+  const bool inside = Catches(object, placement, point);
   if (object.GetComponent<ScrollRect>() && !inside) return nullptr;
   for (auto it = object.children().rbegin(); it != object.children().rend(); ++it)
     if (GameObject* hit = TopMost(**it, Child(placement, **it), point)) return hit;

@@ -7,6 +7,7 @@ void ScrollRect::VisitFields(FieldVisitor& v) {
   v.Field("horizontal", horizontal);
   v.Field("vertical", vertical);
   v.Field("normalizedPosition", normalizedPosition);
+  v.Field("viewportInset", viewportInset);
   v.Observe("enabled", enabled());
 }
 

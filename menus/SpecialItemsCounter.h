@@ -1,0 +1,23 @@
+#pragma once
+#include "platform/core/ComponentRegistry.h"
+
+namespace pelloran {
+
+// The caption beside a game's special-item slots: how many of the set are
+// collected ("2/3"), written into the Text on its object; the lucky box beside
+// it shows what a full set gives.
+class SpecialItemsCounter : public Component {
+  PELLORAN_COMPONENT(SpecialItemsCounter)
+ public:
+  void VisitFields(FieldVisitor& v) override;
+  void Start() override { Refresh(); }
+  void LateUpdate(float) override { Refresh(); }
+
+ private:
+  void Refresh();
+
+  int collected_ = -1;
+  int setSize_ = -1;
+};
+
+}  // namespace pelloran
