@@ -6,6 +6,7 @@
 #include "platform/sdl/Letterbox.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/MotionPose.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/SpriteRenderer.h"
@@ -63,16 +64,22 @@ void Renderer::DrawTree(GameObject& object, Placement placement, const Context& 
     placement.toCanvas = placement.toCanvas * PoseMap(pose, object.rect.pivot, placement.size);
     context.alpha *= pose.alpha;
   }
+  Placement inner = placement;
+  if (const auto* motion = object.GetComponent<MotionPose>(); motion && motion->enabled()) {
+    inner.toCanvas = placement.toCanvas * PoseMap(motion->pose, object.rect.pivot, placement.size);
+    if (!motion->childrenOnly) placement = inner;
+    context.alpha *= motion->pose.alpha;
+  }
   if (context.alpha <= 0) return;
   const Affine toPixels = context.view * placement.toCanvas;
   DrawGraphics(object, toPixels, placement.size, context);
   const auto* mask = object.GetComponent<Mask>();
   const bool masks = mask && mask->enabled();
-  if (masks && mask->round) return DrawMaskedChildren(object, placement, context);
+  if (masks && mask->round) return DrawMaskedChildren(object, inner, context);
   const auto* scroll = object.GetComponent<ScrollRect>();
   if (masks || (scroll && scroll->enabled()))
-    context.clip = Intersect(context.clip, Bounds(toPixels, {0, 0, placement.size.x, placement.size.y}));
-  DrawChildren(object, placement, context);
+    context.clip = Intersect(context.clip, Bounds(context.view * inner.toCanvas, {0, 0, inner.size.x, inner.size.y}));
+  DrawChildren(object, inner, context);
 }
 
 void Renderer::DrawChildren(GameObject& object, const Placement& placement, const Context& context) {
