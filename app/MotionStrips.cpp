@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "menus/Popups.h"
@@ -21,6 +22,8 @@ namespace fs = std::filesystem;
 constexpr double kSettleSeconds = 2.0;
 // Draws on the first board: a prize of level 1, and an empty box.
 constexpr double kLevel1 = 0.05, kNothing = 0.9;
+// A win's draws after the box's content: the hero's cheer, then the one that lets the "Nice!" banner show.
+constexpr double kCheer = 0.5, kShowBanner = 0.0;
 
 struct Strip {
   const char* name;
@@ -35,20 +38,23 @@ struct Strip {
 // Box 7 in the middle of the board, the whole board with the counter above it, the whole canvas.
 constexpr SDL_Rect kBox7{360, 640, 360, 360}, kBoardAndCounter{0, 0, 1080, 1300}, kCanvas{0, 0, 1080, 1920};
 
-void TapBox(int id, double draw) {
-  Random::Queue({draw});
+// The draws that the tap takes: the box's content, then any the board draws after it.
+void TapBox(int id, std::vector<double> draws) {
+  Random::Queue(std::move(draws));
   if (GameObject* box = Engine::Get().FindByPath("Game/Board/Box" + std::to_string(id))) Engine::Get().Tap(*box);
 }
 
 const std::vector<Strip>& Strips() {
   static const std::vector<Strip> strips = {
-      {"Motion-Tap", "Game1Scene", "Game/Board/Box7", [] { TapBox(7, kLevel1); }, {0.02, 0.06, 0.1, 0.16, 0.3, 0.8}, kBox7, 1},
-      {"Motion-Miss", "Game1Scene", "Game/Board/Box7", [] { TapBox(7, kNothing); }, {0.02, 0.1, 0.3, 0.4, 0.6, 0.8}, kBox7, 1},
+      {"Motion-Tap", "Game1Scene", "Game/Board/Box7", [] { TapBox(7, {kLevel1}); }, {0.02, 0.06, 0.1, 0.16, 0.3, 0.8}, kBox7, 1},
+      {"Motion-Miss", "Game1Scene", "Game/Board/Box7", [] { TapBox(7, {kNothing}); }, {0.02, 0.1, 0.3, 0.4, 0.6, 0.8}, kBox7, 1},
       {"Motion-Win", "Game1Scene", "Game/Board/Box13",
        [] {
-         for (int id : {1, 7, 13}) TapBox(id, kLevel1);
+         TapBox(1, {kLevel1});
+         TapBox(7, {kLevel1});
+         TapBox(13, {kLevel1, kCheer, kShowBanner});
        },
-       {0.3, 1.0, 1.8, 2.2, 2.8, 3.6}, kBoardAndCounter, 2},
+       {0.3, 1.0, 1.8, 2.1, 2.35, 3.2}, kBoardAndCounter, 2},
       {"Motion-PopupOpen", "MainScene", "CanvasPopups/Shop", [] { Popups::Open("Shop"); }, {0.0, 0.04, 0.08, 0.12, 0.16, 0.3}, kCanvas, 2},
   };
   return strips;

@@ -44,6 +44,11 @@ void MotionClip::OnEnable() {
   if (playOnEnable) Play();
 }
 
+void MotionClip::OnDisable() {
+  playing_ = false;
+  if (pose_) pose_->pose = {};
+}
+
 // The clip's first pose shows at once: an activated popup never draws a frame at full size first.
 void MotionClip::Play() {
   if (!Clip()) return;

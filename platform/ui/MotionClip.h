@@ -28,6 +28,8 @@ class MotionClip : public Component {
   std::string CheckLoaded(const std::vector<std::string>& named) const override;
   void Awake() override;
   void OnEnable() override;
+  // A hidden object comes back at rest.
+  void OnDisable() override;
   void FixedUpdate(float stepSeconds) override;
 
  private:

@@ -8,7 +8,8 @@ namespace pelloran {
 // children are scaled about the object's pivot and the whole object fades.
 // With `childrenOnly` the object's own graphics keep their layout, so a popup's
 // full-screen backdrop stays in place while the dialog on it grows. The
-// object's rectangle, and so every tap and layout, stays as laid out.
+// object's rectangle, and so every tap and layout, stays as laid out. An alpha
+// above 1 gives back what the object's own colours have faded.
 class MotionPose : public Component {
   PELLORAN_COMPONENT(MotionPose)
  public:
@@ -16,7 +17,6 @@ class MotionPose : public Component {
   bool childrenOnly = false;
 
   void VisitFields(FieldVisitor& v) override;
-  void OnDisable() override { pose = {}; }
 };
 
 }  // namespace pelloran
