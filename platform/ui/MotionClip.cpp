@@ -17,11 +17,7 @@ void MotionClip::VisitFields(FieldVisitor& v) {
 }
 
 std::string MotionClip::CheckLoaded(const std::vector<std::string>&) const {
-  std::string error;
-  const auto loaded = AnimationController::Load(controller, &error);
-  if (!loaded) return "field \"controller\": " + error;
-  if (!loaded->states.contains(state)) return "field \"state\": no state \"" + state + "\" in " + controller;
-  return {};
+  return AnimationController::CheckState(controller, state);
 }
 
 void MotionClip::Awake() {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "account/StatusGold.h"
 #include "board/GameBoxBase.h"
 #include "menus/Popups.h"
@@ -121,6 +124,32 @@ TEST_F(MotionTest, AnEmptyBoxShowsItsNothingFaceAndStillClosesOnTime) {
   Advance(0.32);
   EXPECT_EQ(logic->state, GameBoxBase::State::Unopened);
   EXPECT_FALSE(nothing->activeSelf());
+}
+
+TEST_F(MotionTest, TheBoxesOfAWinPulseThroughTheStartDelayAndRestWhenTheirCoinsFly) {
+  GameObject* idle = EnterFirstBoard();
+  ASSERT_NE(idle, nullptr);
+  std::vector<GameBoxBase*> won;
+  for (int id : {1, 7, 13}) won.push_back(Object("Game/Board/Box" + std::to_string(id)).GetComponent<GameBoxBase>());
+  Random::Queue({kLevel1Draw});
+  Tap("Game/Board/Box1");
+  Random::Queue({kLevel1Draw});
+  Tap("Game/Board/Box7");
+  Random::Queue({kLevel1Draw, 0.5, 0.9});  // the third prize, the hero's cheer, no banner
+  Tap("Game/Board/Box13");
+  for (GameBoxBase* box : won) ASSERT_EQ(box->state, GameBoxBase::State::CoinAnimationPhase0);
+
+  Advance(0.3);
+  for (GameBoxBase* box : won) EXPECT_GT(PoseOf(box->gameObject().Path()).scale.x, 1.02f);
+  EXPECT_EQ(PoseOf(idle->Path()), TweenPose{});
+  // The coins fly 1.7 s after the win, as without the pulse; then the boxes rest.
+  Advance(1.3);
+  for (GameBoxBase* box : won) EXPECT_EQ(box->state, GameBoxBase::State::CoinAnimationPhase1);
+  Advance(0.15);
+  for (GameBoxBase* box : won) {
+    EXPECT_EQ(box->state, GameBoxBase::State::ResetState);
+    EXPECT_EQ(PoseOf(box->gameObject().Path()), TweenPose{});
+  }
 }
 
 }  // namespace
