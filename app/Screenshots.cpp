@@ -11,6 +11,7 @@
 #include "account/StorageKeys.h"
 #include "account/UserInfo.h"
 #include "app/BoardMoments.h"
+#include "app/MotionStrips.h"
 #include "app/Presentation.h"
 #include "board/WeaponIcon.h"
 #include "boosters/PowerUpBar.h"
@@ -268,12 +269,15 @@ void ShootShop(Shooter& shooter) {
   shooter.Settle();
   CloseAllPopups();
   NoCoinsWrapper::ShowPopup();
+  shooter.Settle();
   shooter.Shoot("Popup-NoCoins");
   CloseAllPopups();
   PurchaseScussessfulWrapper::OpenPopup(StatusGold::GetCoinpackValue2());
+  shooter.Settle();
   shooter.Shoot("Popup-PurchaseSuccessful");
   CloseAllPopups();
   ShopPopupWrapper::ShowPopup();
+  shooter.Settle();
   shooter.Shoot("Popup-Shop");
   const Product* product = PurchaseService::Sandbox() ? PurchaseService::Sandbox()->products().WithID("coin_pack_2") : nullptr;
   if (!product) return shooter.Fail("the purchase dialog needs the sandbox store's coin_pack_2");
@@ -413,6 +417,7 @@ int WriteAllScreenshots(Session&, Driver& driver, const std::string& dir) {
   ShootRewards(shooter);
   ShootBoostersAndWeapon(shooter);
   ShootProfileSettingsAndInfo(shooter);
+  if (!WriteMotionStrips(driver, *canvas, dir)) shooter.Fail("the motion strips were not all written");
   std::printf("wrote %d screenshots to %s\n", shooter.written(), dir.c_str());
   return shooter.failed() == 0 ? 0 : 1;
 }

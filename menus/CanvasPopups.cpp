@@ -1,5 +1,6 @@
 #include "menus/CanvasPopups.h"
 
+#include "menus/Popups.h"
 #include "platform/core/Engine.h"
 #include "shop/IAPManager.h"
 
@@ -12,6 +13,7 @@ void CanvasPopups::Awake() {
     return;
   }
   engine.DontDestroyOnLoad(&gameObject());
+  Popups::AnimateOpenings(gameObject());
 }
 
 // The purchase manager exists from the first frame of the main scene and then starts the service.

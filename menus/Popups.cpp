@@ -1,7 +1,10 @@
 #include "menus/Popups.h"
 
+#include <memory>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/ui/MotionClip.h"
 
 namespace pelloran {
 
@@ -28,6 +31,19 @@ GameObject* Popups::Open(const std::string& name) {
 
 void Popups::Close(const std::string& name) {
   if (GameObject* popup = Find(name)) popup->SetActive(false);
+}
+
+// Presentation only: the popup is active at once, as the game sees it; its dialog is drawn growing in.
+void Popups::AnimateOpenings(GameObject& canvas) {
+  for (const auto& popup : canvas.children()) {
+    if (popup->GetComponent<MotionClip>()) continue;
+    auto clip = std::make_unique<MotionClip>();
+    clip->controller = "popup";
+    clip->state = "Open";
+    clip->childrenOnly = true;
+    clip->playOnEnable = true;
+    popup->AddComponent(std::move(clip));
+  }
 }
 
 }  // namespace pelloran

@@ -18,6 +18,8 @@ class Popups {
   static GameObject* Find(const std::string& name);
   static GameObject* Open(const std::string& name);
   static void Close(const std::string& name);
+  // Every popup on the canvas grows in over its dimmed backdrop when it opens.
+  static void AnimateOpenings(GameObject& canvas);
 };
 
 }  // namespace pelloran

@@ -12,13 +12,14 @@ namespace pelloran {
 
 void TapFeedback::VisitFields(FieldVisitor& v) {
   v.Field("pressScale", pressScale);
+  v.Field("playSound", playSound);
   v.Observe("pulseStep", pulseStep_);
 }
 
 void TapFeedback::OnTap() {
   pulseStep_ = 1;
   auto* sound = gameObject().GetComponent<AudioSource>();
-  if (!sound || !VolumeButton::VolumeOn()) return;
+  if (!playSound || !sound || !VolumeButton::VolumeOn()) return;
   sound->SetVolume(PopupSettings::GetVolumeEffects());
   sound->Play();
 }

@@ -6,6 +6,7 @@
 #include "platform/sdl/Letterbox.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/MotionPose.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/SpriteRenderer.h"
@@ -71,26 +72,31 @@ void Renderer::DrawTree(GameObject& object, Placement placement, const Context& 
     placement.toCanvas = placement.toCanvas * PoseMap(pose, object.rect.pivot, placement.size);
     context.alpha *= pose.alpha;
   }
+  Placement inner = placement;
+  if (const auto* motion = object.GetComponent<MotionPose>(); motion && motion->enabled()) {
+    inner.toCanvas = placement.toCanvas * PoseMap(motion->pose, object.rect.pivot, placement.size);
+    if (!motion->childrenOnly) placement = inner;
+    context.alpha *= motion->pose.alpha;
+  }
   if (context.alpha <= 0) return;
   const Affine toPixels = context.view * placement.toCanvas;
   DrawGraphics(object, toPixels, placement.size, context);
   const auto* mask = object.GetComponent<Mask>();
   const bool masks = mask && mask->enabled();
-  if (masks && mask->round) return DrawMaskedChildren(object, placement, context);
+  if (masks && mask->round) return DrawMaskedChildren(object, inner, context);
   const auto* scroll = object.GetComponent<ScrollRect>();
   const bool scrolls = scroll && scroll->enabled();
-  if (masks || scrolls)
-    context.clip = Intersect(context.clip, Bounds(toPixels, {0, 0, placement.size.x, placement.size.y}));
-  if (!scrolls) return DrawChildren(object, placement, context);
+  const Affine innerToPixels = context.view * inner.toCanvas;
+  if (masks || scrolls) context.clip = Intersect(context.clip, Bounds(innerToPixels, {0, 0, inner.size.x, inner.size.y}));
+  if (!scrolls) return DrawChildren(object, inner, context);
   // The scrolled content shows only inside the viewport; a frame beside it keeps the whole rectangle.
   Context viewport = context;
   const Vec2 inset = scroll->viewportInset;
-  viewport.clip =
-      Intersect(context.clip,
-                Bounds(toPixels, {inset.x, inset.y, placement.size.x - 2 * inset.x, placement.size.y - 2 * inset.y}));
+  viewport.clip = Intersect(context.clip,
+                            Bounds(innerToPixels, {inset.x, inset.y, inner.size.x - 2 * inset.x, inner.size.y - 2 * inset.y}));
   if (Empty(context.clip)) return;
   for (const auto& child : object.children())
-    DrawTree(*child, ChildPlacement(placement, *child), child.get() == scroll->content.get() ? viewport : context);
+    DrawTree(*child, ChildPlacement(inner, *child), child.get() == scroll->content.get() ? viewport : context);
 }
 
 void Renderer::DrawChildren(GameObject& object, const Placement& placement, const Context& context) {

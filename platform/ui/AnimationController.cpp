@@ -190,4 +190,12 @@ std::shared_ptr<const AnimationController> AnimationController::Load(const std::
   return nullptr;
 }
 
+std::string AnimationController::CheckState(const std::string& name, const std::string& state) {
+  std::string error;
+  const auto loaded = Load(name, &error);
+  if (!loaded) return "field \"controller\": " + error;
+  if (!loaded->states.contains(state)) return "field \"state\": no state \"" + state + "\" in " + name;
+  return {};
+}
+
 }  // namespace pelloran

@@ -65,6 +65,8 @@ struct AnimationController {
 
   // The controller of that name, loaded once; an error names the file and the field.
   static std::shared_ptr<const AnimationController> Load(const std::string& name, std::string* error);
+  // A scene's choice of one state of a controller: nothing, or the fault as "field \"x\": why".
+  static std::string CheckState(const std::string& name, const std::string& state);
 };
 
 }  // namespace pelloran

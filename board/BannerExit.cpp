@@ -1,0 +1,36 @@
+#include "board/BannerExit.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+
+namespace pelloran {
+
+void BannerExit::VisitFields(FieldVisitor& v) {
+  v.Field("leaveBelowAlpha", leaveBelowAlpha);
+  v.Field("exitSeconds", exitSeconds);
+  v.Field("exitScale", exitScale);
+  v.Observe("leaving", leftFor_ >= 0);
+}
+
+void BannerExit::Awake() {
+  image_ = gameObject().GetComponent<Image>();
+  pose_ = gameObject().GetComponent<MotionPose>();
+  if (!pose_) pose_ = gameObject().AddComponent<MotionPose>();
+}
+
+void BannerExit::FixedUpdate(float stepSeconds) {
+  if (!image_) return;
+  const float faded = image_->color.a;
+  if (leftFor_ < 0 && faded < leaveBelowAlpha) leftFor_ = 0;
+  if (leftFor_ >= 0) leftFor_ += stepSeconds;
+  const float gone = exitSeconds > 0 ? std::clamp(std::max(leftFor_, 0.0f) / exitSeconds, 0.0f, 1.0f) : 1.0f;
+  const float opaque = faded > 0 ? 1 / faded : 1;
+  const float scale = 1 + (exitScale - 1) * gone;
+  pose_->pose.scale = {scale, scale};
+  pose_->pose.alpha = opaque * (1 - gone);
+}
+
+PELLORAN_REGISTER_COMPONENT(BannerExit)
+
+}  // namespace pelloran

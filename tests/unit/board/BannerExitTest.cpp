@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "board/BannerExit.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/MotionPose.h"
+#include "support/EngineFixture.h"
+
+namespace pelloran::testing {
+namespace {
+
+class BannerExitTest : public EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    banner_ = Engine::Get().CreateObject("NiceLabel");
+    image_ = banner_->AddComponent<Image>();
+    banner_->AddComponent<BannerExit>();
+  }
+  const TweenPose& Pose() const { return banner_->GetComponent<MotionPose>()->pose; }
+  // What the player sees of the image: its own alpha times the drawn pose's.
+  float Shown() const { return image_->color.a * Pose().alpha; }
+  GameObject* banner_ = nullptr;
+  Image* image_ = nullptr;
+};
+
+TEST_F(BannerExitTest, TheBannerStaysOpaqueWhileItFadesThenLeavesAndStaysGone) {
+  Advance(0.5);
+  EXPECT_EQ(Pose(), TweenPose{});
+  image_->color.a = 0.8f;
+  Advance(0.1);
+  EXPECT_FLOAT_EQ(Shown(), 1.0f);
+  EXPECT_FLOAT_EQ(Pose().scale.x, 1.0f);
+
+  image_->color.a = 0.55f;  // past the point where it leaves
+  Advance(0.1);
+  EXPECT_GT(Pose().scale.x, 1.0f);
+  EXPECT_LT(Shown(), 0.9f);
+  Advance(0.2);
+  EXPECT_FLOAT_EQ(Shown(), 0.0f);
+  image_->color.a = 0.2f;
+  Advance(0.5);
+  EXPECT_FLOAT_EQ(Shown(), 0.0f);
+
+  // Shown again for the next win, at full opacity: in place and at rest.
+  banner_->SetActive(false);
+  image_->color.a = 1;
+  banner_->SetActive(true);
+  Advance(0.5);
+  EXPECT_EQ(Pose(), TweenPose{});
+  EXPECT_EQ(image_->color.a, 1.0f);
+}
+
+}  // namespace
+}  // namespace pelloran::testing
