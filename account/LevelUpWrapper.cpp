@@ -11,6 +11,7 @@
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/AudioSource.h"
 #include "platform/ui/Sprites.h"
+#include "rewards/TrophiesWrapper.h"
 #include "settings/PopupSettings.h"
 #include "settings/VolumeButton.h"
 
@@ -73,8 +74,7 @@ void PlayFanfare(GameObject& popup) {
   sound->Play();
 }
 
-// The trophy list and the avatar chooser open by name until their own classes offer the operation.
-void OpenTrophies() { Popups::Open("Trophies"); }
+// The avatar chooser opens by name until its own class offers the operation.
 void OpenAvatars() { Popups::Open("Avatars"); }
 
 }  // namespace
@@ -158,7 +158,7 @@ void LevelUpWrapper::ClickOnUnlockedItem() {
       UserInfo::ShowPopup();
       break;
     case ItemType::Collectable:
-      OpenTrophies();
+      TrophiesWrapper::OpenPopup();
       break;
     case ItemType::Avatar:
       UserInfo::ShowPopup();
