@@ -12,6 +12,7 @@
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/AudioSource.h"
 #include "platform/ui/Sprites.h"
+#include "rewards/TrophiesWrapper.h"
 #include "settings/PopupSettings.h"
 #include "settings/VolumeButton.h"
 
@@ -74,9 +75,6 @@ void PlayFanfare(GameObject& popup) {
   sound->Play();
 }
 
-// The trophy list opens by name until its own class offers the operation.
-void OpenTrophies() { Popups::Open("Trophies"); }
-void OpenAvatars() { AvatarWrapper::OpenPopup(); }
 
 }  // namespace
 
@@ -159,11 +157,11 @@ void LevelUpWrapper::ClickOnUnlockedItem() {
       UserInfo::ShowPopup();
       break;
     case ItemType::Collectable:
-      OpenTrophies();
+      TrophiesWrapper::OpenPopup();
       break;
     case ItemType::Avatar:
       UserInfo::ShowPopup();
-      OpenAvatars();
+      AvatarWrapper::OpenPopup();
       break;
     case ItemType::Game:
       break;

@@ -64,7 +64,9 @@ std::string MissionItem::GetRewardFactorKey() const { return Key(StorageKeys::kM
 
 int MissionItem::Counter() const { return Prefs::GetInt(GetCounterKey()); }
 int MissionItem::Target() const { return Prefs::GetInt(GetTargetKey()); }
+// A collected mission stops counting on any mark; the row shows it collected only on a 1.
 bool MissionItem::RewardTaken() const { return Prefs::GetInt(GetRewardCollectedKey()) != 0; }
+bool MissionItem::ShownCollected() const { return Prefs::GetInt(GetRewardCollectedKey()) == 1; }
 // A damaged stored factor never turns the reward into a charge.
 int MissionItem::RewardFactor() const { return std::max(0, Prefs::GetInt(GetRewardFactorKey(), 1)); }
 
@@ -83,7 +85,8 @@ void MissionItem::ProcessCounter(int count, MissionType type) {
 
 bool MissionItem::IsComplete() const { return Counter() >= Target(); }
 
-bool MissionItem::IsCollectable() const { return IsComplete() && !RewardTaken(); }
+// Whatever shows the collect face pays: a damaged mark never leaves a face that does nothing.
+bool MissionItem::IsCollectable() const { return IsComplete() && !ShownCollected(); }
 
 int MissionItem::GetReward() const {
   const long long reward = static_cast<long long>(MissionKind::Reward(missionType)) * RewardFactor();
@@ -94,7 +97,7 @@ void MissionItem::DisplayItem() {
   gameObject().SetActive(true);
   const int counter = Counter();
   const int target = Target();
-  const bool taken = Prefs::GetInt(GetRewardCollectedKey()) == 1;
+  const bool taken = ShownCollected();
   SetLabel(missionReward, FormatNumber(GetReward()));
   if (progressBarText) progressBarText->text = std::to_string(std::min(target, counter)) + " / " + std::to_string(target);
   if (auto description = MissionKind::Description(missionType, target)) SetLabel(missionText, *description);

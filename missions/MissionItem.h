@@ -42,7 +42,7 @@ class MissionItem : public Component {
   void InitializeMission(int factor);
   void ProcessCounter(int count, MissionType type);
   bool IsComplete() const;
-  // Complete and its reward not taken yet.
+  // Complete and showing its collect face.
   bool IsCollectable() const;
   int GetReward() const;
   void DisplayItem();
@@ -57,6 +57,7 @@ class MissionItem : public Component {
   int Counter() const;
   int Target() const;
   bool RewardTaken() const;
+  bool ShownCollected() const;
   int RewardFactor() const;
   void ShowStars(int factor);
   void ShowBar(int width);

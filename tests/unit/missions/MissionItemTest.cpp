@@ -132,6 +132,19 @@ TEST_F(MissionItemTest, CollectingPaysOnceAndAFurtherTapOrRestartPaysNothing) {
   EXPECT_EQ(Balance(), before + 6000);
 }
 
+TEST_F(MissionItemTest, ACollectFaceShownForADamagedMarkPaysOnce) {
+  MissionItem& row = Drawn(MissionType::WinRounds, 1, 1, 700);
+  Prefs::SetInt(row.GetRewardCollectedKey(), 2);
+  MissionPopupWrapper::OpenPopup();
+  ASSERT_EQ(Face(row), "green");
+  const int before = Balance();
+  TapCollect(row);
+  EXPECT_EQ(Balance(), before + 2000);
+  EXPECT_EQ(Face(row), "complete");
+  row.CollectRewardClick();
+  EXPECT_EQ(Balance(), before + 2000);
+}
+
 TEST_F(MissionItemTest, ARowInProgressPaysNothing) {
   MissionItem& row = Drawn(MissionType::WinRounds, 3, 1, 699);
   const int before = Balance();

@@ -7,6 +7,7 @@
 #include "account/StatusGold.h"
 #include "missions/MenuMission.h"
 #include "platform/core/ClassState.h"
+#include "platform/core/Events.h"
 #include "platform/core/Engine.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/ui/AudioSource.h"
@@ -165,6 +166,40 @@ TEST_F(MissionPopupTest, TheBadgeShowsClearsAndReturnsForAFinishedMission) {
   RebuildMenuAtLevel(1);
   EXPECT_TRUE(Active(kBadge)) << "the stored badge comes back after a restart";
 }
+
+struct ControlCase {
+  const char* name;
+  const char* path;
+  bool staysShown;
+};
+void PrintTo(const ControlCase& c, std::ostream* os) { *os << c.name; }
+
+// The mission button and the popup's close control answer a tap with a dip and a tick.
+class MissionControlTest : public MissionPopupTest, public ::testing::WithParamInterface<ControlCase> {
+ protected:
+  static int Ticks() {
+    int ticks = 0;
+    for (const Json& event : PlatformEvents::Take()) ticks += event["type"] == "sound" && event["clip"] == "button_tap";
+    return ticks;
+  }
+};
+
+TEST_P(MissionControlTest, ATapIsAnsweredWithADipAndATick) {
+  MissionPopupWrapper::OpenPopup();
+  Advance(kFrame * 2);
+  PlatformEvents::Take();
+  Tap(GetParam().path);
+  Advance(0.05);
+  EXPECT_EQ(Ticks(), 1);
+  if (GetParam().staysShown) {
+    EXPECT_LT(Object(GetParam().path).rect.localScale.x, 0.97f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, MissionControlTest,
+                         ::testing::Values(ControlCase{"MenuButton", kMenuButton, true},
+                                           ControlCase{"Close", "CanvasPopups/Mission/Panel/Close", false}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(MissionPopupTest, ABadgeWithoutItsObjectIsStillStored) {
   MenuMission::statics.notificationIconStatic = nullptr;

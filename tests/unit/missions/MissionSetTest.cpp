@@ -7,17 +7,37 @@
 #include "account/StatusGold.h"
 #include "missions/MenuMission.h"
 #include "missions/MissionIds.h"
+#include "platform/core/ClassState.h"
 #include "platform/core/Engine.h"
 #include "platform/random/Random.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/time/IsoDate.h"
 #include "rewards/TrophyCardItem.h"
+#include "support/EngineFixture.h"
 #include "unit/missions/MissionFixture.h"
 
 namespace pelloran::testing {
 namespace {
 
 using MissionSetTest = MissionFixture;
+
+using MissionStateTest = EngineFixture;
+
+// Before any scene the mission classes hold their class-initialisation values, each under its own name.
+TEST_F(MissionStateTest, EveryClassWideFieldStartsAtItsInitialValue) {
+  EXPECT_EQ(ClassState::ReadClass("MissionPopupWrapper"),
+            Json({{"MISSION_LAST_DATE", "MISSION_LAST_DATE"},
+                  {"MISSION_IDS", "MISSION_IDS"},
+                  {"MISSION_MAIN_REWARD_COLLECTED", "MISSION_MAIN_REWARD_COLLECTED"},
+                  {"activeMissionIds", Json::array()},
+                  {"listMissionItem", Json::array()},
+                  {"buttonBrownStatic", nullptr},
+                  {"buttonGreenStatic", nullptr},
+                  {"buttonCompleteStatic", nullptr}}));
+  EXPECT_EQ(ClassState::ReadClass("MenuMission"),
+            Json({{"notificationIconStatic", nullptr}, {"SET_NOTIFICATION_ICON", "SET_NOTIFICATION_ICON"}}));
+}
+
 constexpr const char* kBadge = "CanvasMainMenu/MenuButtons/Missions/NotificationIcon";
 
 TEST_F(MissionSetTest, AFreshInstallDrawsThreeDifferentMissionsForToday) {

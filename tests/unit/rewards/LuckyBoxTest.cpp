@@ -6,6 +6,9 @@
 
 #include "account/StatusGold.h"
 #include "account/StorageKeys.h"
+#include "missions/MenuMission.h"
+#include "missions/MissionItem.h"
+#include "missions/MissionPopupWrapper.h"
 #include "platform/core/Engine.h"
 #include "platform/random/Random.h"
 #include "platform/store/PrefsStore.h"
@@ -103,6 +106,27 @@ TEST_F(LuckyBoxTest, TheOneTrophyInReachComesFirstAndLeadsToTheCollectionThenANu
   OpenBox();
   EXPECT_EQ(Coins(), before + 11000);
   EXPECT_FALSE(LuckyBoxOpened::statics.openTrophiesWindow);
+}
+
+// Today's set holds the trophy mission (row 4); at level 2 the box holds the first trophy, then a nugget.
+TEST_F(LuckyBoxTest, AWonTrophyAdvancesTheTrophyMissionAndANuggetDoesNot) {
+  for (int id : {4, 0, 1}) MissionPopupWrapper::GetMissionItems().at(id)->InitializeMission(1);
+  Prefs::SetString(MissionPopupWrapper::statics.MISSION_IDS, "4,0,1");
+  MissionPopupWrapper::statics.activeMissionIds.clear();
+  MenuMission::HideNotificationIcon();
+  const std::string counter = StorageKeys::Mission("CollectTrophy", StorageKeys::kMissionCounterSuffix);
+  SetLevel(2);
+
+  ShowBox();
+  OpenBox();
+  EXPECT_EQ(Prefs::GetInt(counter), 1);
+  EXPECT_EQ(Prefs::GetInt(StorageKeys::kSetNotificationIcon), 1) << "the finished mission raises the badge";
+  Tap(std::string(kResult) + "/Panel/Close");
+
+  ShowBox();
+  OpenBox();
+  EXPECT_FALSE(LuckyBoxOpened::statics.openTrophiesWindow);
+  EXPECT_EQ(Prefs::GetInt(counter), 1);
 }
 
 TEST_F(LuckyBoxTest, OneShowingPaysOnceHoweverOftenTheResultIsOpened) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "account/LevelUpWrapper.h"
 #include "account/StorageKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -99,6 +101,31 @@ TEST_F(TrophiesTest, AWonTrophyShowsAtFullOpacityFromTheNextOpening) {
   OpenCollection();
   EXPECT_FLOAT_EQ(PictureAlpha(1), 1.0f);
   EXPECT_FLOAT_EQ(PictureAlpha(2), TrophyCardItem::kAlphaNotWon);
+}
+
+// The collection was seen before the level-up, so its cards are redrawn only by its own opening.
+TEST_F(TrophiesTest, TheLevelUpTrophyLeadsToTheCollectionRedrawnForTheNewLevel) {
+  const LevelUpWrapper::UnlockTable table = LevelUpWrapper::BuildUnlockTable();
+  const auto entry = std::find_if(table.begin(), table.end(), [](const auto& levelItem) {
+    return levelItem.first > 1 && levelItem.second.itemType == LevelUpWrapper::ItemType::Collectable;
+  });
+  ASSERT_NE(entry, table.end()) << "some level unlocks a trophy";
+  const int level = entry->first;
+  const int trophy = entry->second.itemId;
+  SetLevel(level - 1);
+  OpenCollection();
+  ASSERT_TRUE(LockMarksShow(trophy));
+  TrophiesWrapper::ClosePopup();
+
+  SetLevel(level);
+  LevelUpWrapper::ShowPopup();
+  LevelUpWrapper::UpdateUserLevel(0);
+  Advance(kFrame * 2);
+  Tap("CanvasPopups/LevelUp/Panel/Item");
+
+  EXPECT_FALSE(Showing("CanvasPopups/LevelUp"));
+  EXPECT_TRUE(Showing("CanvasPopups/Trophies"));
+  EXPECT_FALSE(LockMarksShow(trophy));
 }
 
 TEST_F(TrophiesTest, TappingACardOutOfReachTellsItsLevelAndACardInReachDoesNothing) {
