@@ -1,6 +1,7 @@
 // The weapons that the weapon icon fires on the board: each opens some boxes for
 // free, partly at random, and the hero strikes.
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "board/BlastArea.h"
@@ -27,9 +28,13 @@ std::vector<int> ColumnUpwards(int key, int reach) {
   return ids;
 }
 
-// The boxes a weapon opens, in order; empty when it has no closed box to aim at.
-std::vector<int> Targets(int weaponId, double v) {
-  const auto aimed = [](int key, auto pattern) { return key < 0 ? std::vector<int>{} : pattern(key); };
+// The boxes a weapon opens, in order; none when a weapon that aims finds no closed box. A weapon
+// the board does not know opens nothing.
+std::optional<std::vector<int>> Targets(int weaponId, double v) {
+  const auto aimed = [](int key, auto pattern) -> std::optional<std::vector<int>> {
+    if (key < 0) return std::nullopt;
+    return pattern(key);
+  };
   switch (weaponId) {
     case 0:
       return aimed(GameWrapper::FindRandBoxBox(static_cast<int>(std::floor(v * GameWrapper::kBoxCount))),
@@ -51,7 +56,7 @@ std::vector<int> Targets(int weaponId, double v) {
     case 4:
       return aimed(GameWrapper::FindRandBoxBox(Rounded(v * (GameWrapper::kBoxCount - 1))), BlastArea);
     default:
-      return {};
+      return std::vector<int>{};
   }
 }
 }  // namespace
@@ -59,11 +64,11 @@ std::vector<int> Targets(int weaponId, double v) {
 bool GameWrapper::TriggerWeapon(int weaponId) { return FireWeapon(weaponId); }
 
 bool GameWrapper::FireWeapon(int weaponId) {
-  const std::vector<int> targets = Targets(weaponId, static_cast<double>(Random::Value()));
-  for (int id : targets)
+  const std::optional<std::vector<int>> targets = Targets(weaponId, static_cast<double>(Random::Value()));
+  for (int id : targets.value_or(std::vector<int>{}))
     if (GameBoxBase* box = Box(id)) box->ProcessBoxClick(false);
   Pirate::AnimateWeapon();
-  return !targets.empty();
+  return targets.has_value();
 }
 
 PELLORAN_CALLABLE(GameWrapper, FireWeapon)

@@ -52,7 +52,8 @@ TEST_P(WeaponPatternTest, TheWeaponOpensItsPatternForFree) {
   draws.resize(1 + GameWrapper::kBoxCount, DrawOf::kNothing);
   Random::Queue(draws);
 
-  EXPECT_EQ(GameWrapper::FireWeapon(c.weapon), !c.opened.empty() || !c.setOff.empty());
+  // Every shot that is not short of a closed box to aim at spends the charge, even one that opens nothing.
+  EXPECT_TRUE(GameWrapper::FireWeapon(c.weapon));
 
   std::set<int> opened, setOff;
   for (int id = 0; id < GameWrapper::kBoxCount; ++id) {
@@ -81,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase{"weapon 4 on box 0 opens 0, 1, 5, 6", 4, 0.0, {}, {}, {0, 1, 5, 6}, {}},
         PatternCase{"weapon 4 on box 7 opens its nine", 4, 0.5, {}, {}, {1, 2, 3, 6, 7, 8, 11, 12, 13}, {}},
         PatternCase{"weapon 4 on box 14 opens 8, 9, 13, 14", 4, 1.0, {}, {}, {8, 9, 13, 14}, {}},
-        PatternCase{"an unknown weapon opens nothing", 7, 0.5, {}, {}, {}, {}}),
+        PatternCase{"an unknown weapon opens nothing", 7, 0.5, {}, {}, {}, {}},
+        PatternCase{"weapon 3 on a full row opens nothing", 3, 0.0, {0, 1, 2, 3, 4}, {}, {}, {}}),
     [](const ::testing::TestParamInfo<PatternCase>& param) {
       std::string name;
       for (const char* p = param.param.name; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
