@@ -49,12 +49,15 @@ constexpr int kFillerRows = 300;
 std::string FillerValue(int row) { return std::to_string(row) + std::string(200, 'x'); }
 
 // A real store, closed cleanly so that all of it is in the main file, and without its journal, so
-// that only the file's own rows can come back.
+// that only the file's own rows can come back. The rows are one commit, so that the file's pages are
+// laid out the same however the writer thread happens to batch them.
 void RealStore(const std::filesystem::path& file) {
   {
     PrefsStore store;
     ASSERT_TRUE(store.Open(file));
+    store.BeginTransaction();
     for (int i = 0; i < kFillerRows; ++i) store.SetString("filler_" + std::to_string(i), FillerValue(i));
+    store.EndTransaction();
   }
   std::filesystem::remove(file.string() + ".writes");
 }
