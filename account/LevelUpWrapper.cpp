@@ -75,7 +75,6 @@ void PlayFanfare(GameObject& popup) {
   sound->Play();
 }
 
-
 }  // namespace
 
 void LevelUpWrapper::Statics::Visit(FieldVisitor& v) {

@@ -1,6 +1,6 @@
 #pragma once
-#include <string>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"

@@ -1,7 +1,7 @@
 // A finger's input: tap, touch, drag, text, slide.
-#include "app/DriverCommands.h"
-
 #include <nlohmann/json.hpp>
+
+#include "app/DriverCommands.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Layout.h"

@@ -1,7 +1,7 @@
 // What a tester can look at: object, find, tree, scene, field, events, log.
-#include "app/DriverCommands.h"
-
 #include <nlohmann/json.hpp>
+
+#include "app/DriverCommands.h"
 #include "app/Inspect.h"
 #include "platform/core/ClassState.h"
 #include "platform/core/Engine.h"

@@ -28,7 +28,7 @@ constexpr double kCheer = 0.5, kShowBanner = 0.0;
 struct Strip {
   const char* name;
   const char* scene;
-  const char* needs;  // the object the strip is about; content without it gets no strip
+  const char* needs;            // the object the strip is about; content without it gets no strip
   std::function<void()> stage;  // what sets the motion off, at time 0
   std::vector<double> frames;   // seconds after the stage, ascending
   SDL_Rect area;                // the part of the canvas each frame shows
@@ -46,16 +46,38 @@ void TapBox(int id, std::vector<double> draws) {
 
 const std::vector<Strip>& Strips() {
   static const std::vector<Strip> strips = {
-      {"Motion-Tap", "Game1Scene", "Game/Board/Box7", [] { TapBox(7, {kLevel1}); }, {0.02, 0.06, 0.1, 0.16, 0.3, 0.8}, kBox7, 1},
-      {"Motion-Miss", "Game1Scene", "Game/Board/Box7", [] { TapBox(7, {kNothing}); }, {0.02, 0.1, 0.3, 0.4, 0.6, 0.8}, kBox7, 1},
-      {"Motion-Win", "Game1Scene", "Game/Board/Box13",
+      {"Motion-Tap",
+       "Game1Scene",
+       "Game/Board/Box7",
+       [] { TapBox(7, {kLevel1}); },
+       {0.02, 0.06, 0.1, 0.16, 0.3, 0.8},
+       kBox7,
+       1},
+      {"Motion-Miss",
+       "Game1Scene",
+       "Game/Board/Box7",
+       [] { TapBox(7, {kNothing}); },
+       {0.02, 0.1, 0.3, 0.4, 0.6, 0.8},
+       kBox7,
+       1},
+      {"Motion-Win",
+       "Game1Scene",
+       "Game/Board/Box13",
        [] {
          TapBox(1, {kLevel1});
          TapBox(7, {kLevel1});
          TapBox(13, {kLevel1, kCheer, kShowBanner});
        },
-       {0.3, 1.0, 1.8, 2.1, 2.35, 3.2}, kBoardAndCounter, 2},
-      {"Motion-PopupOpen", "MainScene", "CanvasPopups/Shop", [] { Popups::Open("Shop"); }, {0.0, 0.04, 0.08, 0.12, 0.16, 0.3}, kCanvas, 2},
+       {0.3, 1.0, 1.8, 2.1, 2.35, 3.2},
+       kBoardAndCounter,
+       2},
+      {"Motion-PopupOpen",
+       "MainScene",
+       "CanvasPopups/Shop",
+       [] { Popups::Open("Shop"); },
+       {0.0, 0.04, 0.08, 0.12, 0.16, 0.3},
+       kCanvas,
+       2},
   };
   return strips;
 }
@@ -82,8 +104,9 @@ bool ShootStrip(const Strip& strip, Driver& driver, sdl::HeadlessCanvas& canvas,
   from = {static_cast<int>(from.x * pixels), static_cast<int>(from.y * pixels), static_cast<int>(from.w * pixels),
           static_cast<int>(from.h * pixels)};
   const int w = from.w / strip.shrink, h = from.h / strip.shrink;
-  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, w * static_cast<int>(strip.frames.size()), h, 32, frame->format->format),
-                 SDL_FreeSurface);
+  SurfacePtr out(
+      SDL_CreateRGBSurfaceWithFormat(0, w * static_cast<int>(strip.frames.size()), h, 32, frame->format->format),
+      SDL_FreeSurface);
   if (!out) return false;
   strip.stage();
   double at = 0;

@@ -4,7 +4,6 @@
 
 #include "app/DriverCommands.h"
 #include "app/DriverRequest.h"
-
 #include "platform/services/purchase/PurchaseService.h"
 #include "platform/services/purchase/SandboxStore.h"
 
@@ -15,14 +14,15 @@ Json StoreState(const SandboxStore& store) {
   Json queued = Json::array();
   for (const SandboxChoice& choice : store.queuedChoices()) queued.push_back(SandboxChoiceText(choice));
   return Ok({{"initialization", EnumName(store.initialization())},
-          {"initialized", store.initialized()},
-          {"queued", queued},
-          {"transactions", store.ledger().ToJson()["transactions"]}});
+             {"initialized", store.initialized()},
+             {"queued", queued},
+             {"transactions", store.ledger().ToJson()["transactions"]}});
 }
 
 // Every part of the request is checked before any of it takes effect.
 std::optional<std::string> Check(const Json& request) {
-  if (request.contains("init") && !(request["init"].is_string() && ParseSandboxInit(request["init"].get<std::string>())))
+  if (request.contains("init") &&
+      !(request["init"].is_string() && ParseSandboxInit(request["init"].get<std::string>())))
     return "\"init\" is ok, unavailable, no-products or hanging";
   if (request.contains("queue")) {
     if (!request["queue"].is_array()) return "\"queue\" is a list of outcomes";
@@ -32,7 +32,8 @@ std::optional<std::string> Check(const Json& request) {
   }
   if (request.contains("settle")) {
     if (!request["settle"].is_string()) return "\"settle\" is a transaction id";
-    if (!request.contains("approve") || !request["approve"].is_boolean()) return "\"settle\" needs \"approve\": true or false";
+    if (!request.contains("approve") || !request["approve"].is_boolean())
+      return "\"settle\" needs \"approve\": true or false";
   }
   return std::nullopt;
 }
@@ -46,7 +47,8 @@ Json Store(Driver&, const Json& request) {
     for (const Json& item : request["queue"]) store->QueueChoice(*ParseSandboxChoice(item.get<std::string>()));
   if (request.contains("settle")) {
     std::string error;
-    if (!store->Settle(request["settle"].get<std::string>(), request["approve"].get<bool>(), error)) throw RequestError{error};
+    if (!store->Settle(request["settle"].get<std::string>(), request["approve"].get<bool>(), error))
+      throw RequestError{error};
   }
   return StoreState(*store);
 }

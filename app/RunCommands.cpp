@@ -1,7 +1,7 @@
 // The run itself: screenshot, quit.
-#include "app/Driver.h"
-
 #include <nlohmann/json.hpp>
+
+#include "app/Driver.h"
 #include "app/DriverCommands.h"
 
 namespace pelloran {

@@ -17,28 +17,28 @@
 #include "boosters/PowerUpBar.h"
 #include "boosters/PowerUpBar2.h"
 #include "boosters/ProgressArea.h"
-#include "platform/random/Random.h"
 #include "menus/AvatarWrapper.h"
 #include "menus/InfoPopup.h"
-#include "menus/UserNameWrapper.h"
 #include "menus/QuickInfo.h"
+#include "menus/UserNameWrapper.h"
 #include "missions/MissionItem.h"
 #include "missions/MissionPopupWrapper.h"
 #include "platform/core/Engine.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/Ref.h"
+#include "platform/random/Random.h"
 #include "platform/sdl/HeadlessCanvas.h"
-#include "platform/store/PrefsStore.h"
 #include "platform/sdl/PurchaseDialog.h"
 #include "platform/services/purchase/PurchaseService.h"
 #include "platform/services/purchase/SandboxStore.h"
+#include "platform/store/PrefsStore.h"
 #include "rewards/LuckyBox.h"
 #include "rewards/TrophiesWrapper.h"
+#include "settings/GTC.h"
+#include "settings/PopupSettings.h"
 #include "shop/NoCoinsWrapper.h"
 #include "shop/PurchaseScussessfulWrapper.h"
 #include "shop/ShopPopupWrapper.h"
-#include "settings/GTC.h"
-#include "settings/PopupSettings.h"
 
 namespace pelloran {
 namespace {
@@ -279,7 +279,8 @@ void ShootShop(Shooter& shooter) {
   ShopPopupWrapper::ShowPopup();
   shooter.Settle();
   shooter.Shoot("Popup-Shop");
-  const Product* product = PurchaseService::Sandbox() ? PurchaseService::Sandbox()->products().WithID("coin_pack_2") : nullptr;
+  const Product* product =
+      PurchaseService::Sandbox() ? PurchaseService::Sandbox()->products().WithID("coin_pack_2") : nullptr;
   if (!product) return shooter.Fail("the purchase dialog needs the sandbox store's coin_pack_2");
   sdl::PurchaseDialog dialog;
   dialog.Show(*product, [](SandboxChoice) {});
@@ -367,10 +368,12 @@ void ShootProfileSettingsAndInfo(Shooter& shooter) {
   std::string error;
   if (!Engine::Get().LoadSceneNow("MainScene", &error)) return shooter.Fail("scene MainScene: " + error);
   shooter.Settle();
-  const std::pair<const char*, void (*)()> shots[] = {
-      {"Profile", UserInfo::ShowPopup},        {"Profile-Avatars", AvatarWrapper::OpenPopup},
-      {"Profile-Name", UserNameWrapper::OpenPopup}, {"Settings", PopupSettings::OpenPopup},
-      {"Terms", GTC::OpenPopup},              {"Info-MainScene", InfoPopup::OpenPopup}};
+  const std::pair<const char*, void (*)()> shots[] = {{"Profile", UserInfo::ShowPopup},
+                                                      {"Profile-Avatars", AvatarWrapper::OpenPopup},
+                                                      {"Profile-Name", UserNameWrapper::OpenPopup},
+                                                      {"Settings", PopupSettings::OpenPopup},
+                                                      {"Terms", GTC::OpenPopup},
+                                                      {"Info-MainScene", InfoPopup::OpenPopup}};
   for (const auto& [name, open] : shots) {
     // The chooser and the name editor open over the profile.
     const std::string shot = name;

@@ -1,7 +1,7 @@
 // Time and chance: advance, clock, random.
-#include "app/Driver.h"
-
 #include <nlohmann/json.hpp>
+
+#include "app/Driver.h"
 #include "app/DriverCommands.h"
 #include "platform/random/Random.h"
 #include "platform/time/Clock.h"

@@ -175,7 +175,8 @@ void Pwrite(benchmark::State& state, Pace pace) {
 
 void Register(const char* pace, Pace settings) {
   using Run = void (*)(benchmark::State&, Pace);
-  const std::pair<const char*, Run> designs[] = {{"our_store", OurStore}, {"plain_sqlite_wal", Sqlite}, {"pwrite", Pwrite}};
+  const std::pair<const char*, Run> designs[] = {
+      {"our_store", OurStore}, {"plain_sqlite_wal", Sqlite}, {"pwrite", Pwrite}};
   for (const auto& [name, run] : designs)
     benchmark::RegisterBenchmark((std::string("Write/") + pace + "/" + name).c_str(), run, settings)
         ->Iterations(1)

@@ -65,10 +65,12 @@ std::string CheckBoxes(const GameObject& top) {
 std::string GameWrapper::CheckLoaded(const std::vector<std::string>& named) const {
   if (std::find(named.begin(), named.end(), "GameId") == named.end())
     return "field \"GameId\": missing; the board needs the number of its game";
-  const std::pair<const char*, float> shares[] = {
-      {"item1Probability", item1Probability},           {"item2Probability", item2Probability},
-      {"item3Probability", item3Probability},           {"item4Probability", item4Probability},
-      {"itemSpecialProbability", itemSpecialProbability}, {"itemBombProbability", itemBombProbability}};
+  const std::pair<const char*, float> shares[] = {{"item1Probability", item1Probability},
+                                                  {"item2Probability", item2Probability},
+                                                  {"item3Probability", item3Probability},
+                                                  {"item4Probability", item4Probability},
+                                                  {"itemSpecialProbability", itemSpecialProbability},
+                                                  {"itemBombProbability", itemBombProbability}};
   double sum = 0;
   for (const auto& [name, share] : shares) {
     if (!(share >= 0 && share <= 1))
@@ -76,8 +78,7 @@ std::string GameWrapper::CheckLoaded(const std::vector<std::string>& named) cons
     sum += share;
   }
   if (sum > 1 + kProbabilitySumSlack)
-    return "fields \"item1Probability\" to \"itemBombProbability\": they sum to " + Number(sum) +
-           ", more than 1";
+    return "fields \"item1Probability\" to \"itemBombProbability\": they sum to " + Number(sum) + ", more than 1";
   const GameObject& top = TopOf(gameObject());
   if (std::string fault = CheckBoxes(top); !fault.empty()) return fault;
   if (!top.GetComponentInChildren<ButtonPlay>()) return "the board has no spin button (a ButtonPlay)";

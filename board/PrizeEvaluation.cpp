@@ -33,7 +33,8 @@ void ForEachRegisteredBox(Visit visit) {
 PrizeCounts CountOpenPrizes() {
   PrizeCounts counts{};
   ForEachRegisteredBox([&](GameBoxBase& box) {
-    if (box.state == GameBoxBase::State::OpenedPrize && box.prizeLevel >= kPrizeLevel1 && box.prizeLevel <= kSpecialItemLevel)
+    if (box.state == GameBoxBase::State::OpenedPrize && box.prizeLevel >= kPrizeLevel1 &&
+        box.prizeLevel <= kSpecialItemLevel)
       ++counts[box.prizeLevel];
   });
   return counts;

@@ -38,7 +38,9 @@ void ShowSlot(Image& slot, bool full) {
 }
 }  // namespace
 
-std::string GameWrapper::GetSpecialItemPrefsKey() { return "gameSpecialWinCount" + std::to_string(statics.GameIdStatic); }
+std::string GameWrapper::GetSpecialItemPrefsKey() {
+  return "gameSpecialWinCount" + std::to_string(statics.GameIdStatic);
+}
 
 // Slots 1..filled of those in use show the item, the others the empty picture.
 void GameWrapper::ShowSpecialItems(int filled) {

@@ -55,7 +55,8 @@ void WeaponIcon::Start() {
 
 void WeaponIcon::InitWeapon() {
   if (!statics.weaponImage) return;
-  statics.weaponImage->sprite = {Sprites::Load(kWeaponSpritePrefix + std::to_string(StatusGold::GetWeaponSelectedId()))};
+  statics.weaponImage->sprite = {
+      Sprites::Load(kWeaponSpritePrefix + std::to_string(StatusGold::GetWeaponSelectedId()))};
 }
 
 void WeaponIcon::ShowBackground() {

@@ -21,7 +21,8 @@ namespace {
 
 // The message groups and level labels, copied into class-wide copies at creation.
 #define COPIED(field) PELLORAN_COPIED_FIELD(QuickInfo, field, field##Static, Creation)
-constexpr CopiedFieldTable kGroups(COPIED(trophiesGroup), COPIED(weaponGroup), COPIED(gamesLockGroup), COPIED(trophiesLevel), COPIED(gamesLockLevel));
+constexpr CopiedFieldTable kGroups(COPIED(trophiesGroup), COPIED(weaponGroup), COPIED(gamesLockGroup),
+                                   COPIED(trophiesLevel), COPIED(gamesLockLevel));
 #undef COPIED
 
 }  // namespace

@@ -46,12 +46,14 @@ void UserInfoPopupWrapper::ReInit() {
 
 void UserInfoPopupWrapper::ShowLabels() {
   Show(statics.levelTextStatic, "Lv." + std::to_string(StatusGold::GetPlayerLevel()));
-  Show(statics.xpTextStatic, std::to_string(StatusGold::GetPlayerXpCount()) + " / " +
-                                 std::to_string(StatusGold::GetPlayerXpCountTreshold()));
+  Show(statics.xpTextStatic,
+       std::to_string(StatusGold::GetPlayerXpCount()) + " / " + std::to_string(StatusGold::GetPlayerXpCountTreshold()));
   Show(statics.goldTextStatic, FormatNumber(StatusGold::GetCoinTargetCount()));
   Show(statics.userIdTextStatic, ShortPlayerId(StatusGold::GetPlayerId()));
   Show(statics.totalSpinTextStatic, FormatNumber(StatusGold::GetSpinCount()));
-  if (statics.avatarStatic) statics.avatarStatic->sprite = {Sprites::Load(AvatarItem::kAvatarSpritePrefix + std::to_string(UserInfo::GetAvatarId()))};
+  if (statics.avatarStatic)
+    statics.avatarStatic->sprite = {
+        Sprites::Load(AvatarItem::kAvatarSpritePrefix + std::to_string(UserInfo::GetAvatarId()))};
   Show(statics.userNameTextStatic, UserNameWrapper::ShownName(UserInfo::GetName()));
 }
 

@@ -99,7 +99,8 @@ void MissionItem::DisplayItem() {
   const int target = Target();
   const bool taken = ShownCollected();
   SetLabel(missionReward, FormatNumber(GetReward()));
-  if (progressBarText) progressBarText->text = std::to_string(std::min(target, counter)) + " / " + std::to_string(target);
+  if (progressBarText)
+    progressBarText->text = std::to_string(std::min(target, counter)) + " / " + std::to_string(target);
   if (auto description = MissionKind::Description(missionType, target)) SetLabel(missionText, *description);
   ShowStars(RewardFactor());
   buttonBrown->SetActive(false);

@@ -25,7 +25,7 @@ class MissionPopupWrapper : public Component {
     std::string MISSION_LAST_DATE = StorageKeys::kMissionLastDate;
     std::string MISSION_IDS = StorageKeys::kMissionIds;
     std::string MISSION_MAIN_REWARD_COLLECTED = StorageKeys::kMissionMainRewardCollected;
-    std::vector<int> activeMissionIds;          // empty: not loaded yet
+    std::vector<int> activeMissionIds;              // empty: not loaded yet
     std::vector<Ref<MissionItem>> listMissionItem;  // empty: not built yet
     Ref<GameObject> buttonBrownStatic;
     Ref<GameObject> buttonGreenStatic;

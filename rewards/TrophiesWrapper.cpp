@@ -4,9 +4,9 @@
 #include <set>
 
 #include "menus/Popups.h"
-#include "platform/core/Handlers.h"
 #include "platform/core/ClassState.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Handlers.h"
 #include "platform/core/Log.h"
 #include "platform/random/Random.h"
 

@@ -8,10 +8,14 @@ namespace {
 
 const std::string* ProductOf(BuyButton::ItemType type) {
   switch (type) {
-    case BuyButton::ItemType::CoinPack1: return &IAPManager::COIN_PACK_1;
-    case BuyButton::ItemType::CoinPack2: return &IAPManager::COIN_PACK_2;
-    case BuyButton::ItemType::CoinPack3: return &IAPManager::COIN_PACK_3;
-    case BuyButton::ItemType::CoinPack4: return &IAPManager::COIN_PACK_4;
+    case BuyButton::ItemType::CoinPack1:
+      return &IAPManager::COIN_PACK_1;
+    case BuyButton::ItemType::CoinPack2:
+      return &IAPManager::COIN_PACK_2;
+    case BuyButton::ItemType::CoinPack3:
+      return &IAPManager::COIN_PACK_3;
+    case BuyButton::ItemType::CoinPack4:
+      return &IAPManager::COIN_PACK_4;
   }
   return nullptr;
 }

@@ -106,7 +106,8 @@ bool DrawPlots(const std::string& dir, std::string& why) {
     for (const auto& [extension, terminal] : terminals) {
       const std::string script = name + "." + extension + ".gp";
       std::ofstream(std::filesystem::path(dir) / script)
-          << terminal << "\nset output '" << name << "." << extension << "'\n" << body;
+          << terminal << "\nset output '" << name << "." << extension << "'\n"
+          << body;
       if (!RunGnuplot(dir, script)) {
         why = "gnuplot failed on " + (std::filesystem::path(dir) / script).string();
         return false;

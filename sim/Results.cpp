@@ -136,13 +136,13 @@ void WriteCsv(const std::string& dir, const std::vector<PlayerResult>& results) 
            << (g.spins > 0 ? 1000.0 * static_cast<double>(count) / static_cast<double>(g.spins) : 0.0) << '\n';
 
   std::ofstream minutes(std::filesystem::path(dir) / "minutes.csv");
-  minutes << "game,player,minute,spins,coins_spent,coins_returned,return_ratio,balance,level\n" << std::fixed
-          << std::setprecision(4);
+  minutes << "game,player,minute,spins,coins_spent,coins_returned,return_ratio,balance,level\n"
+          << std::fixed << std::setprecision(4);
   for (const auto& p : results)
     for (const auto& m : p.minutes)
-      minutes << p.game << ',' << p.player << ',' << m.minute << ',' << m.spins << ',' << m.spent << ','
-              << m.returned << ',' << (m.spent > 0 ? static_cast<double>(m.returned) / static_cast<double>(m.spent) : 0.0)
-              << ',' << m.balance << ',' << m.level << '\n';
+      minutes << p.game << ',' << p.player << ',' << m.minute << ',' << m.spins << ',' << m.spent << ',' << m.returned
+              << ',' << (m.spent > 0 ? static_cast<double>(m.returned) / static_cast<double>(m.spent) : 0.0) << ','
+              << m.balance << ',' << m.level << '\n';
 }
 
 }  // namespace pelloran::sim

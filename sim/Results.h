@@ -26,7 +26,7 @@ struct PlayerResult {
   int64_t spent = 0;     // coins paid for them
   int64_t returned = 0;  // coins won
   int level = 0;
-  double drySeconds = -1;  // virtual time until a spin could not be paid; -1 when never
+  double drySeconds = -1;               // virtual time until a spin could not be paid; -1 when never
   std::map<std::string, int64_t> pays;  // how often each way of winning paid
   std::vector<MinuteRow> minutes;
   bool operator==(const PlayerResult&) const = default;

@@ -26,7 +26,8 @@ T ParseNumber(const std::string& option, const std::string& text, Parse parse, G
   } catch (const std::exception&) {
     used = 0;
   }
-  if (used != text.size() || !good(value)) throw std::invalid_argument(option + " needs " + need + ", got \"" + text + "\"");
+  if (used != text.size() || !good(value))
+    throw std::invalid_argument(option + " needs " + need + ", got \"" + text + "\"");
   return value;
 }
 
@@ -65,18 +66,30 @@ int AsInt(int64_t value, const std::string& option) {
 }
 
 void Apply(SimConfig& c, const std::string& option, const std::string& value) {
-  if (option == "--game") c.games = ParseGames(value);
-  else if (option == "--players") c.players = AsInt(ParseCount(option, value, 1), option);
-  else if (option == "--spins") c.spins = ParseCount(option, value, 1);
-  else if (option == "--minutes") c.minutes = ParsePositive(option, value);
-  else if (option == "--interval") c.spinSeconds = ParsePositive(option, value);
-  else if (option == "--frames-per-spin") c.framesPerSpin = AsInt(ParseCount(option, value, 1), option);
-  else if (option == "--policy") c.policy = ParsePolicy(value);
-  else if (option == "--seed") c.seed = static_cast<uint64_t>(ParseCount(option, value, 0));
-  else if (option == "--coins") c.coins = AsInt(ParseCount(option, value, 0), option);
-  else if (option == "--workers") c.workers = AsInt(ParseCount(option, value, 1), option);
-  else if (option == "--out") c.outDir = value;
-  else throw std::invalid_argument("unknown option " + option);
+  if (option == "--game")
+    c.games = ParseGames(value);
+  else if (option == "--players")
+    c.players = AsInt(ParseCount(option, value, 1), option);
+  else if (option == "--spins")
+    c.spins = ParseCount(option, value, 1);
+  else if (option == "--minutes")
+    c.minutes = ParsePositive(option, value);
+  else if (option == "--interval")
+    c.spinSeconds = ParsePositive(option, value);
+  else if (option == "--frames-per-spin")
+    c.framesPerSpin = AsInt(ParseCount(option, value, 1), option);
+  else if (option == "--policy")
+    c.policy = ParsePolicy(value);
+  else if (option == "--seed")
+    c.seed = static_cast<uint64_t>(ParseCount(option, value, 0));
+  else if (option == "--coins")
+    c.coins = AsInt(ParseCount(option, value, 0), option);
+  else if (option == "--workers")
+    c.workers = AsInt(ParseCount(option, value, 1), option);
+  else if (option == "--out")
+    c.outDir = value;
+  else
+    throw std::invalid_argument("unknown option " + option);
 }
 
 }  // namespace

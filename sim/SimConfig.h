@@ -11,18 +11,18 @@ enum class Policy { SpinButton, NextBox };
 
 // One run of the simulator, as the command line gives it.
 struct SimConfig {
-  std::vector<int> games;      // 1 to 7
-  int players = 64;            // per game
-  int64_t spins = 20000;       // paid spins a player tries, unless minutes are given
-  double minutes = 0;          // virtual minutes per player; 0 means count spins
-  double spinSeconds = 1.0;    // virtual time from one spin to the next
-  int framesPerSpin = 1;       // engine frames that share that time
+  std::vector<int> games;    // 1 to 7
+  int players = 64;          // per game
+  int64_t spins = 20000;     // paid spins a player tries, unless minutes are given
+  double minutes = 0;        // virtual minutes per player; 0 means count spins
+  double spinSeconds = 1.0;  // virtual time from one spin to the next
+  int framesPerSpin = 1;     // engine frames that share that time
   Policy policy = Policy::SpinButton;
   uint64_t seed = 1;
-  std::optional<int> coins;    // the starting balance; a fresh player's when not given
-  int workers = 0;             // processes; 0 means one per core
+  std::optional<int> coins;  // the starting balance; a fresh player's when not given
+  int workers = 0;           // processes; 0 means one per core
   std::string outDir = "sim-out";
-  std::string contentDir;      // the game's content/
+  std::string contentDir;  // the game's content/
   bool plots = true;
 
   // Spins a player tries: the count, or as many as the minutes hold.

@@ -25,8 +25,8 @@ std::string Joined(const std::vector<std::string>& names) {
 void PrintSummary(const std::vector<PlayerResult>& results) {
   std::printf("game  players      spins  return  95%% interval    level  ran dry\n");
   for (const GameSummary& g : Summarise(results))
-    std::printf("%4d  %7d  %9lld  %6.3f  %6.3f-%6.3f  %5.2f  %7d\n", g.game, g.players,
-                static_cast<long long>(g.spins), g.ratio, g.low, g.high, g.meanLevel, g.ranDry);
+    std::printf("%4d  %7d  %9lld  %6.3f  %6.3f-%6.3f  %5.2f  %7d\n", g.game, g.players, static_cast<long long>(g.spins),
+                g.ratio, g.low, g.high, g.meanLevel, g.ranDry);
 }
 
 }  // namespace

@@ -20,7 +20,6 @@ bool IsKnown(const std::string& name);
 std::vector<std::string> Names();
 
 // Writes a mono 16-bit PCM RIFF WAV file; false when the file cannot be written.
-bool WriteWav(const std::filesystem::path& path, const std::vector<int16_t>& samples,
-              int sampleRate = kSampleRate);
+bool WriteWav(const std::filesystem::path& path, const std::vector<int16_t>& samples, int sampleRate = kSampleRate);
 
 }  // namespace pelloran::synth

@@ -8,9 +8,7 @@
 
 namespace pelloran::synth {
 
-std::size_t SampleIndex(double seconds) {
-  return static_cast<std::size_t>(std::lround(seconds * kSampleRate));
-}
+std::size_t SampleIndex(double seconds) { return static_cast<std::size_t>(std::lround(seconds * kSampleRate)); }
 
 Buffer MakeBuffer(double seconds) { return Buffer(SampleIndex(seconds), 0.0f); }
 

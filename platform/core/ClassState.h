@@ -29,17 +29,16 @@ class ClassState {
 
 // In the class's .cpp, for a class with `struct Statics { ...; void Visit(FieldVisitor&); }`
 // and `static inline Statics statics;`.
-#define PELLORAN_CLASS_STATE(Type)                                                        \
-  namespace {                                                                             \
-  [[maybe_unused]] const bool class_state_##Type = ::pelloran::ClassState::Register(       \
-      #Type, [](::pelloran::FieldVisitor& v) { Type::statics.Visit(v); },                 \
-      [] { Type::statics = Type::Statics{}; });                                           \
+#define PELLORAN_CLASS_STATE(Type)                                                                                  \
+  namespace {                                                                                                       \
+  [[maybe_unused]] const bool class_state_##Type = ::pelloran::ClassState::Register(                                \
+      #Type, [](::pelloran::FieldVisitor& v) { Type::statics.Visit(v); }, [] { Type::statics = Type::Statics{}; }); \
   }
 
 // In the class's .cpp, for class-wide constants (key names) that a nested record or the
 // class holds: readable as Name + "." + member, with nothing to reset. Visit is a
 // void(FieldVisitor&) that Observes each constant as a std::string.
-#define PELLORAN_CLASS_CONSTANTS(Id, Name, Visit)                                             \
-  namespace {                                                                                 \
+#define PELLORAN_CLASS_CONSTANTS(Id, Name, Visit)                                                          \
+  namespace {                                                                                              \
   [[maybe_unused]] const bool class_constants_##Id = ::pelloran::ClassState::Register(Name, Visit, [] {}); \
   }

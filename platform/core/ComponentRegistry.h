@@ -22,16 +22,16 @@ class ComponentRegistry {
 }  // namespace pelloran
 
 // Inside a component class: its type name as the scenes write it.
-#define PELLORAN_COMPONENT(TypeName_)                                   \
- public:                                                               \
-  static constexpr const char* kTypeName = #TypeName_;                 \
-  const char* TypeName() const override { return kTypeName; }          \
-                                                                       \
+#define PELLORAN_COMPONENT(TypeName_)                         \
+ public:                                                      \
+  static constexpr const char* kTypeName = #TypeName_;        \
+  const char* TypeName() const override { return kTypeName; } \
+                                                              \
  private:
 
 // In the component's .cpp: makes the type creatable from scene files.
-#define PELLORAN_REGISTER_COMPONENT(Type)                                               \
-  namespace {                                                                           \
-  [[maybe_unused]] const bool registered_##Type = ::pelloran::ComponentRegistry::Register( \
-      Type::kTypeName, [] { return std::make_unique<Type>(); });                        \
+#define PELLORAN_REGISTER_COMPONENT(Type)                                                                \
+  namespace {                                                                                            \
+  [[maybe_unused]] const bool registered_##Type =                                                        \
+      ::pelloran::ComponentRegistry::Register(Type::kTypeName, [] { return std::make_unique<Type>(); }); \
   }

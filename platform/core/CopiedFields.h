@@ -49,6 +49,7 @@ class CopiedFieldTable {
 }  // namespace pelloran
 
 // One row of a copied-field table: the scene field, its class-wide copy and when it is copied.
-#define PELLORAN_COPIED_FIELD(Type, field, copy, when)                                                   \
-  ::pelloran::CopiedField<Type, Type::Statics, decltype(Type::field)>{#field, &Type::field, #copy,       \
-                                                                      &Type::Statics::copy, ::pelloran::CopyWhen::when}
+#define PELLORAN_COPIED_FIELD(Type, field, copy, when)                            \
+  ::pelloran::CopiedField<Type, Type::Statics, decltype(Type::field)> {           \
+#field, &Type::field, #copy, &Type::Statics::copy, ::pelloran::CopyWhen::when \
+  }

@@ -122,7 +122,8 @@ bool Engine::IsLive(const GameObject& object) const {
 }
 
 bool Engine::IsPersistent(const GameObject* root) const {
-  return std::any_of(persistentRoots_.begin(), persistentRoots_.end(), [root](const auto& r) { return r.get() == root; });
+  return std::any_of(persistentRoots_.begin(), persistentRoots_.end(),
+                     [root](const auto& r) { return r.get() == root; });
 }
 
 std::vector<std::unique_ptr<GameObject>>& Engine::RootListOf(const GameObject* root) {

@@ -87,7 +87,9 @@ void Decode(const Json& j, int& v, const DecodeContext&) {
   // Larger numbers would wrap into a different value without a word.
   const bool fits = j.is_number_unsigned() ? j.get<uint64_t>() <= INT_MAX
                                            : j.get<int64_t>() >= INT_MIN && j.get<int64_t>() <= INT_MAX;
-  if (!fits) throw FieldError("expected a whole number from " + std::to_string(INT_MIN) + " to " + std::to_string(INT_MAX) + ", got " + j.dump());
+  if (!fits)
+    throw FieldError("expected a whole number from " + std::to_string(INT_MIN) + " to " + std::to_string(INT_MAX) +
+                     ", got " + j.dump());
   v = j.get<int>();
 }
 
@@ -132,7 +134,8 @@ void Decode(const Json& j, Vec3& v, const DecodeContext&) {
 void Decode(const Json& j, Color& v, const DecodeContext&) {
   if (j.is_string()) {
     const std::string hex = j.get<std::string>();
-    if ((hex.size() != 7 && hex.size() != 9) || hex[0] != '#') throw FieldError("expected #rrggbb or #rrggbbaa, got " + hex);
+    if ((hex.size() != 7 && hex.size() != 9) || hex[0] != '#')
+      throw FieldError("expected #rrggbb or #rrggbbaa, got " + hex);
     auto channel = [&](size_t at) { return static_cast<float>(std::stoi(hex.substr(at, 2), nullptr, 16)) / 255.0f; };
     try {
       v = {channel(1), channel(3), channel(5), hex.size() == 9 ? channel(7) : 1.0f};
@@ -174,6 +177,8 @@ FieldVisitor& FieldVisitor::operator=(FieldVisitor&&) noexcept = default;
 FieldVisitor::~FieldVisitor() = default;
 
 FieldVisitor FieldVisitor::Writer() { return FieldVisitor(Mode::Write, nullptr, {}); }
-FieldVisitor FieldVisitor::Reader(const Json& source, DecodeContext ctx) { return FieldVisitor(Mode::Read, &source, ctx); }
+FieldVisitor FieldVisitor::Reader(const Json& source, DecodeContext ctx) {
+  return FieldVisitor(Mode::Read, &source, ctx);
+}
 
 }  // namespace pelloran

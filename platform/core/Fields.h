@@ -32,14 +32,16 @@ struct SpriteRef {
 template <class E>
 struct EnumNames;
 
-#define PELLORAN_ENUM_NAMES(EnumType, ...)                                     \
-  template <>                                                                  \
-  struct pelloran::EnumNames<EnumType> {                                       \
-    static constexpr std::array kNames{__VA_ARGS__};                           \
+#define PELLORAN_ENUM_NAMES(EnumType, ...)           \
+  template <>                                        \
+  struct pelloran::EnumNames<EnumType> {             \
+    static constexpr std::array kNames{__VA_ARGS__}; \
   }
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::kNames; };
+concept NamedEnum = std::is_enum_v<E> && requires {
+  EnumNames<E>::kNames;
+};
 
 template <NamedEnum E>
 const char* EnumName(E value) {

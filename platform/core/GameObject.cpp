@@ -85,9 +85,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
   return added;
 }
 
-std::string GameObject::Path() const {
-  return parent_ ? parent_->Path() + "/" + name : name;
-}
+std::string GameObject::Path() const { return parent_ ? parent_->Path() + "/" + name : name; }
 
 void Component::SetEnabled(bool enabled) { Engine::Get().SetComponentEnabled(*this, enabled); }
 

@@ -37,27 +37,27 @@ void ReportMissingHandlerTarget(const std::string& handler, const GameObject& ta
 
 // An instance operation bound to taps: runs on the component of that type on the
 // target object or its nearest ancestor.
-#define PELLORAN_TAP_HANDLER(Type, Method)                                                        \
-  namespace {                                                                                     \
-  [[maybe_unused]] const bool tap_##Type##_##Method = ::pelloran::Handlers::RegisterTap(          \
-      PELLORAN_HANDLER_NAME(Type, Method), [](::pelloran::GameObject& target) {                   \
-        if (auto* c = ::pelloran::FindInSelfOrAncestors<Type>(target))                            \
-          c->Method();                                                                            \
-        else                                                                                      \
-          ::pelloran::ReportMissingHandlerTarget(PELLORAN_HANDLER_NAME(Type, Method), target);    \
-      });                                                                                         \
+#define PELLORAN_TAP_HANDLER(Type, Method)                                                                        \
+  namespace {                                                                                                     \
+  [[maybe_unused]] const bool tap_##Type##_##Method =                                                             \
+      ::pelloran::Handlers::RegisterTap(PELLORAN_HANDLER_NAME(Type, Method), [](::pelloran::GameObject& target) { \
+        if (auto* c = ::pelloran::FindInSelfOrAncestors<Type>(target))                                            \
+          c->Method();                                                                                            \
+        else                                                                                                      \
+          ::pelloran::ReportMissingHandlerTarget(PELLORAN_HANDLER_NAME(Type, Method), target);                    \
+      });                                                                                                         \
   }
 
 // A class-wide operation bound to taps.
-#define PELLORAN_STATIC_TAP_HANDLER(Type, Method)                                           \
-  namespace {                                                                               \
+#define PELLORAN_STATIC_TAP_HANDLER(Type, Method)                                               \
+  namespace {                                                                                   \
   [[maybe_unused]] const bool static_tap_##Type##_##Method = ::pelloran::Handlers::RegisterTap( \
-      PELLORAN_HANDLER_NAME(Type, Method), [](::pelloran::GameObject&) { Type::Method(); }); \
+      PELLORAN_HANDLER_NAME(Type, Method), [](::pelloran::GameObject&) { Type::Method(); });    \
   }
 
 // A class-wide operation bound to a slider's value change; it reads the slider itself.
-#define PELLORAN_STATIC_VALUE_HANDLER(Type, Method)                                                   \
-  namespace {                                                                                         \
-  [[maybe_unused]] const bool static_value_##Type##_##Method = ::pelloran::Handlers::RegisterValue(   \
-      PELLORAN_HANDLER_NAME(Type, Method), [](::pelloran::GameObject&, float) { Type::Method(); });   \
+#define PELLORAN_STATIC_VALUE_HANDLER(Type, Method)                                                 \
+  namespace {                                                                                       \
+  [[maybe_unused]] const bool static_value_##Type##_##Method = ::pelloran::Handlers::RegisterValue( \
+      PELLORAN_HANDLER_NAME(Type, Method), [](::pelloran::GameObject&, float) { Type::Method(); }); \
   }

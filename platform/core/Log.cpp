@@ -25,9 +25,12 @@ bool& Echo() {
 
 const char* Prefix(Log::Level level) {
   switch (level) {
-    case Log::Level::Warning: return "warning: ";
-    case Log::Level::Error: return "error: ";
-    case Log::Level::Info: break;
+    case Log::Level::Warning:
+      return "warning: ";
+    case Log::Level::Error:
+      return "error: ";
+    case Log::Level::Info:
+      break;
   }
   return "";
 }

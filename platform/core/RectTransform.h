@@ -30,8 +30,7 @@ struct RectTransform {
     const float px = ax0 + (ax1 - ax0) * pivot.x + anchoredPosition.x;
     const float py = ay0 + (ay1 - ay0) * pivot.y + anchoredPosition.y;
     return Affine::Translate(px, py) * Affine::RotateDegrees(localEulerAngles.z) *
-           Affine::Scale(localScale.x, localScale.y) *
-           Affine::Translate(-pivot.x * size.x, -pivot.y * size.y);
+           Affine::Scale(localScale.x, localScale.y) * Affine::Translate(-pivot.x * size.x, -pivot.y * size.y);
   }
 };
 

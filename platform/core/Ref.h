@@ -31,13 +31,12 @@ template <class T>
 class Ref {
  public:
   Ref() = default;
-  Ref(std::nullptr_t) {}  // NOLINT(google-explicit-constructor): empty like a null pointer
+  Ref(std::nullptr_t) {}           // NOLINT(google-explicit-constructor): empty like a null pointer
   Ref(T* target) : ptr_(target) {  // NOLINT(google-explicit-constructor): a reference from a pointer
     if (target) life_ = target->LifeToken();
   }
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}  // NOLINT
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}  // NOLINT
 
   T* get() const { return life_.expired() ? nullptr : ptr_; }
   T* operator->() const { return Checked(); }

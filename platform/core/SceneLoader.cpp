@@ -20,9 +20,10 @@ struct LoadError {
 };
 
 constexpr int kMaxPrefabDepth = 16;
-const std::set<std::string> kObjectKeys = {"name", "tag", "active", "prefab", "rect", "tap", "tapTarget",
-                                           "components", "children", "comment"};
-const std::set<std::string> kRectKeys = {"anchor", "anchorMin", "anchorMax", "pivot", "position", "size", "scale", "rotation"};
+const std::set<std::string> kObjectKeys = {"name", "tag",       "active",     "prefab",   "rect",
+                                           "tap",  "tapTarget", "components", "children", "comment"};
+const std::set<std::string> kRectKeys = {"anchor",   "anchorMin", "anchorMax", "pivot",
+                                         "position", "size",      "scale",     "rotation"};
 
 Json ReadJson(const fs::path& file) {
   std::ifstream in(file);
@@ -63,9 +64,8 @@ class Builder {
 
   // The path of an object for messages, before it is built.
   static std::string Where(const std::string& parentPath, const Json& json) {
-    const std::string name = json.is_object() && json.contains("name") && json["name"].is_string()
-                                 ? json["name"].get<std::string>()
-                                 : "?";
+    const std::string name =
+        json.is_object() && json.contains("name") && json["name"].is_string() ? json["name"].get<std::string>() : "?";
     return parentPath.empty() ? name : parentPath + "/" + name;
   }
 
@@ -90,7 +90,8 @@ class Builder {
     if (prefabName.find("..") != std::string::npos) throw LoadError{where, "field \"prefab\": bad prefab name"};
     const fs::path prefabFile = prefabDir_ / (prefabName + ".json");
     if (std::find(chain_.begin(), chain_.end(), prefabName) != chain_.end())
-      throw LoadError{where, "prefab \"" + prefabName + "\" (" + prefabFile.string() + ") contains itself: " + Chain(prefabName)};
+      throw LoadError{
+          where, "prefab \"" + prefabName + "\" (" + prefabFile.string() + ") contains itself: " + Chain(prefabName)};
     chain_.push_back(prefabName);
     Json base;
     try {
@@ -131,14 +132,14 @@ class Builder {
     const std::string name = TextOf(child, "name");
     const std::string childWhere = where + "/" + (name.empty() ? "?" : name);
     auto named = [&](const std::string& wanted) {
-      return std::find_if(children.begin(), children.end(),
-                          [&](const Json& c) { return TextOf(c, "name") == wanted; });
+      return std::find_if(children.begin(), children.end(), [&](const Json& c) { return TextOf(c, "name") == wanted; });
     };
     if (child.is_object() && child.contains("before")) {
       if (!child["before"].is_string()) throw LoadError{childWhere, "field \"before\": expected a child's name"};
       const auto at = named(child["before"].get<std::string>());
       if (at == children.end())
-        throw LoadError{childWhere, "field \"before\": the prefab has no child \"" + child["before"].get<std::string>() + "\""};
+        throw LoadError{childWhere,
+                        "field \"before\": the prefab has no child \"" + child["before"].get<std::string>() + "\""};
       Json added = child;
       added.erase("before");
       children.insert(at, added);

@@ -6,8 +6,8 @@
 #include "platform/sdl/Letterbox.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/MotionPose.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/MotionPose.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/Text.h"
@@ -87,13 +87,14 @@ void Renderer::DrawTree(GameObject& object, Placement placement, const Context& 
   const auto* scroll = object.GetComponent<ScrollRect>();
   const bool scrolls = scroll && scroll->enabled();
   const Affine innerToPixels = context.view * inner.toCanvas;
-  if (masks || scrolls) context.clip = Intersect(context.clip, Bounds(innerToPixels, {0, 0, inner.size.x, inner.size.y}));
+  if (masks || scrolls)
+    context.clip = Intersect(context.clip, Bounds(innerToPixels, {0, 0, inner.size.x, inner.size.y}));
   if (!scrolls) return DrawChildren(object, inner, context);
   // The scrolled content shows only inside the viewport; a frame beside it keeps the whole rectangle.
   Context viewport = context;
   const Vec2 inset = scroll->viewportInset;
-  viewport.clip = Intersect(context.clip,
-                            Bounds(innerToPixels, {inset.x, inset.y, inner.size.x - 2 * inset.x, inner.size.y - 2 * inset.y}));
+  viewport.clip = Intersect(
+      context.clip, Bounds(innerToPixels, {inset.x, inset.y, inner.size.x - 2 * inset.x, inner.size.y - 2 * inset.y}));
   if (Empty(context.clip)) return;
   for (const auto& child : object.children())
     DrawTree(*child, ChildPlacement(inner, *child), child.get() == scroll->content.get() ? viewport : context);

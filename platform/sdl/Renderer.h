@@ -6,8 +6,8 @@
 #include <span>
 
 #include "platform/sdl/SpriteTextures.h"
-#include "platform/store/SaveNotice.h"
 #include "platform/sdl/TextPainter.h"
+#include "platform/store/SaveNotice.h"
 #include "platform/ui/Layout.h"
 
 namespace pelloran {

@@ -52,8 +52,8 @@ void Renderer::HashGraphics(GameObject& object, const Affine& toPixels, Vec2 siz
   if (const auto* field = object.GetComponent<InputField>(); field && field->enabled() && field->focused)
     hash << 3 << reinterpret_cast<uint64_t>(field->textComponent.get()) << options_.caretVisible;
   if (const auto* text = object.GetComponent<Text>(); text && text->enabled()) {
-    hash << 4 << text->text << text->fontSize << text->minFontSize << text->color
-         << static_cast<int>(text->alignment) << text->bold << text->wrap << text->outline;
+    hash << 4 << text->text << text->fontSize << text->minFontSize << text->color << static_cast<int>(text->alignment)
+         << text->bold << text->wrap << text->outline;
     draws = true;
   }
   if (draws) hash << toPixels << size << context.alpha << context.clip;

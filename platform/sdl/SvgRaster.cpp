@@ -74,7 +74,8 @@ std::vector<Run> Narrowed(const std::vector<Run>& runs, int from, int step) {
   std::vector<Run> narrowed(runs.size());
   Run run = runs[static_cast<size_t>(from)];
   for (int y = from; y >= 0 && y < static_cast<int>(runs.size()); y += step) {
-    run = {std::max(run.left, runs[static_cast<size_t>(y)].left), std::min(run.right, runs[static_cast<size_t>(y)].right)};
+    run = {std::max(run.left, runs[static_cast<size_t>(y)].left),
+           std::min(run.right, runs[static_cast<size_t>(y)].right)};
     narrowed[static_cast<size_t>(y)] = run;
   }
   return narrowed;

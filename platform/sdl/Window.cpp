@@ -59,9 +59,8 @@ Window::Window(SDL_Window* window, SDL_Renderer* renderer)
   Engine::Get().SetDrawHook([this] { Draw(); });
   ShareSheet::SetPresenter([this](const std::string& subject, const std::string& text) { share_.Show(subject, text); });
   if (SandboxStore* sandbox = PurchaseService::Sandbox())
-    sandbox->SetPresenter([this](const Product& product, PurchaseDialog::Choose choose) {
-      purchase_.Show(product, std::move(choose));
-    });
+    sandbox->SetPresenter(
+        [this](const Product& product, PurchaseDialog::Choose choose) { purchase_.Show(product, std::move(choose)); });
 }
 
 Window::~Window() {

@@ -53,8 +53,7 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file
   std::filesystem::rename(file, target, error);
   for (const char* companion : kCompanions) {
     const auto source = WithSuffix(file, companion);
-    if (!error && Exists(source))
-      std::filesystem::rename(source, WithSuffix(target, companion), error);
+    if (!error && Exists(source)) std::filesystem::rename(source, WithSuffix(target, companion), error);
   }
   if (!error) return target;
   problem = error.message();

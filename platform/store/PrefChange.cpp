@@ -44,18 +44,33 @@ bool GetValue(Reader& in, PrefEntry& entry) {
   uint8_t type = 0;
   if (!in.Get(type)) return false;
   switch (type) {
-    case 1: entry.type = PrefType::Int; return in.Get(entry.intValue);
-    case 2: entry.type = PrefType::Float; return in.Get(entry.floatValue);
-    case 3: entry.type = PrefType::String; return in.GetText(entry.stringValue);
+    case 1:
+      entry.type = PrefType::Int;
+      return in.Get(entry.intValue);
+    case 2:
+      entry.type = PrefType::Float;
+      return in.Get(entry.floatValue);
+    case 3:
+      entry.type = PrefType::String;
+      return in.GetText(entry.stringValue);
   }
   return false;
 }
 
 void PutValue(std::string& out, const PrefEntry& entry) {
   switch (entry.type) {
-    case PrefType::Int: Put(out, uint8_t{1}); Put(out, entry.intValue); break;
-    case PrefType::Float: Put(out, uint8_t{2}); Put(out, entry.floatValue); break;
-    case PrefType::String: Put(out, uint8_t{3}); PutText(out, entry.stringValue); break;
+    case PrefType::Int:
+      Put(out, uint8_t{1});
+      Put(out, entry.intValue);
+      break;
+    case PrefType::Float:
+      Put(out, uint8_t{2});
+      Put(out, entry.floatValue);
+      break;
+    case PrefType::String:
+      Put(out, uint8_t{3});
+      PutText(out, entry.stringValue);
+      break;
   }
 }
 

@@ -30,9 +30,15 @@ std::optional<std::vector<PrefChange>> DecodeChanges(const char* data, size_t si
 template <class Map>
 void ApplyChange(const PrefChange& change, Map& values) {
   switch (change.kind) {
-    case PrefChange::Kind::Set: values.insert_or_assign(change.entry.key, change.entry); break;
-    case PrefChange::Kind::Delete: values.erase(change.entry.key); break;
-    case PrefChange::Kind::DeleteAll: values.clear(); break;
+    case PrefChange::Kind::Set:
+      values.insert_or_assign(change.entry.key, change.entry);
+      break;
+    case PrefChange::Kind::Delete:
+      values.erase(change.entry.key);
+      break;
+    case PrefChange::Kind::DeleteAll:
+      values.clear();
+      break;
   }
 }
 

@@ -141,7 +141,9 @@ void PrefsStore::SetString(const std::string& key, const std::string& value) {
   Change({PrefChange::Kind::Set, {.key = key, .type = PrefType::String, .stringValue = value}});
 }
 
-void PrefsStore::DeleteKey(const std::string& key) { Change({PrefChange::Kind::Delete, {.key = key, .type = PrefType::Int}}); }
+void PrefsStore::DeleteKey(const std::string& key) {
+  Change({PrefChange::Kind::Delete, {.key = key, .type = PrefType::Int}});
+}
 
 void PrefsStore::DeleteAll() { Change({PrefChange::Kind::DeleteAll, {.key = {}, .type = PrefType::Int}}); }
 
@@ -201,11 +203,16 @@ std::vector<PrefEntry> PrefsStore::All() const {
 
 std::string PrefsStore::NoticeText(Notice notice) {
   switch (notice) {
-    case Notice::CannotSaveNow: return "Your progress cannot be saved right now. Play on: it is saved as soon as it can be.";
-    case Notice::SavedAgain: return "Your progress is saved again.";
-    case Notice::ReadOnly: return "Your progress cannot be saved: the save file can only be read. Changes last until the game closes.";
-    case Notice::NoStore: return "Your progress cannot be saved: there is no place to keep it. Changes last until the game closes.";
-    case Notice::None: break;
+    case Notice::CannotSaveNow:
+      return "Your progress cannot be saved right now. Play on: it is saved as soon as it can be.";
+    case Notice::SavedAgain:
+      return "Your progress is saved again.";
+    case Notice::ReadOnly:
+      return "Your progress cannot be saved: the save file can only be read. Changes last until the game closes.";
+    case Notice::NoStore:
+      return "Your progress cannot be saved: there is no place to keep it. Changes last until the game closes.";
+    case Notice::None:
+      break;
   }
   return "";
 }

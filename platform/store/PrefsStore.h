@@ -26,7 +26,7 @@ class PrefsStore {
   // What the player is told about saving; None while all is well.
   enum class Notice { None, CannotSaveNow, SavedAgain, ReadOnly, NoStore };
 
-  PrefsStore();  // memory-only: tests of the game
+  PrefsStore();   // memory-only: tests of the game
   ~PrefsStore();  // saves what it can of what is pending
   PrefsStore(const PrefsStore&) = delete;
   PrefsStore& operator=(const PrefsStore&) = delete;

@@ -125,8 +125,12 @@ bool StoreDatabase::Apply(const PrefChange& change) {
   sqlite3_bind_text(statement, 1, entry.key.data(), static_cast<int>(entry.key.size()), SQLITE_STATIC);
   sqlite3_bind_int(statement, 2, TypeCode(entry.type));
   switch (entry.type) {
-    case PrefType::Int: sqlite3_bind_int(statement, 3, entry.intValue); break;
-    case PrefType::Float: sqlite3_bind_double(statement, 3, entry.floatValue); break;
+    case PrefType::Int:
+      sqlite3_bind_int(statement, 3, entry.intValue);
+      break;
+    case PrefType::Float:
+      sqlite3_bind_double(statement, 3, entry.floatValue);
+      break;
     case PrefType::String:
       sqlite3_bind_text(statement, 3, entry.stringValue.data(), static_cast<int>(entry.stringValue.size()),
                         SQLITE_STATIC);

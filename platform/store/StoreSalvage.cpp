@@ -27,7 +27,8 @@ constexpr size_t kOurPageSize = 1024;
 
 size_t PageSizeOf(const std::string& image) {
   if (image.size() < kHeaderBytes) return kOurPageSize;
-  size_t size = static_cast<unsigned char>(image[kPageSizeAt]) << 8 | static_cast<unsigned char>(image[kPageSizeAt + 1]);
+  size_t size =
+      static_cast<unsigned char>(image[kPageSizeAt]) << 8 | static_cast<unsigned char>(image[kPageSizeAt + 1]);
   if (size == 1) size = 65536;
   const bool valid = size >= 512 && size <= 65536 && (size & (size - 1)) == 0;
   return valid ? size : kOurPageSize;
@@ -104,15 +105,16 @@ StoreDatabase::Opening SalvageAndStartOver(const std::filesystem::path& file, co
   std::vector<PrefEntry> rows = SalvageRows(file);
   std::string problem;
   const auto moved = MoveAside(file, Time::Now(), problem);
-  if (!moved) return {nullptr, {}, 0, {StoreFailure::Unavailable, why + ", and it could not be moved aside: " + problem}};
+  if (!moved)
+    return {nullptr, {}, 0, {StoreFailure::Unavailable, why + ", and it could not be moved aside: " + problem}};
   StoreDatabase::Opening opening = StoreDatabase::Open(file);
   ChangeSet kept;
   for (const PrefEntry& row : rows) kept.changes.push_back({PrefChange::Kind::Set, row});
   if (opening.database && !opening.database->Commit({kept}))
     Log::Error("the rows kept from the damaged store could not be saved: " + opening.database->lastError());
   Log::Error("the store file " + file.string() + " is not a readable store (" + why + "); " +
-             std::to_string(rows.size()) + " rows that still read were kept in a new store, and the file was moved to " +
-             moved->string());
+             std::to_string(rows.size()) +
+             " rows that still read were kept in a new store, and the file was moved to " + moved->string());
   opening.entries = std::move(rows);
   return opening;
 }

@@ -49,7 +49,7 @@ void StoreWriter::Run() {
                      [this] { return stopping_ || flushWanted_; });
       flushWanted_ = false;
       stopping = stopping_;
-      taken.swap(incoming_);  // the game's thread waits for no more than this swap
+      taken.swap(incoming_);                // the game's thread waits for no more than this swap
       incoming_.reserve(taken.capacity());  // and finds room for its next records without allocating
       serving = flushesAsked_;
     }

@@ -23,10 +23,14 @@ std::optional<PrefType> TypeOfCode(sqlite3_stmt* row) {
 
 std::string SqlTypeName(int sqlType) {
   switch (sqlType) {
-    case SQLITE_INTEGER: return "an integer";
-    case SQLITE_FLOAT: return "a real number";
-    case SQLITE_TEXT: return "text";
-    case SQLITE_BLOB: return "a blob";
+    case SQLITE_INTEGER:
+      return "an integer";
+    case SQLITE_FLOAT:
+      return "a real number";
+    case SQLITE_TEXT:
+      return "text";
+    case SQLITE_BLOB:
+      return "a blob";
   }
   return "NULL";
 }
@@ -86,9 +90,12 @@ std::optional<PrefEntry> DecodeString(const std::string& key, sqlite3_stmt* row)
 
 int TypeCode(PrefType type) {
   switch (type) {
-    case PrefType::Int: return 1;
-    case PrefType::Float: return 2;
-    case PrefType::String: break;
+    case PrefType::Int:
+      return 1;
+    case PrefType::Float:
+      return 2;
+    case PrefType::String:
+      break;
   }
   return 3;
 }
@@ -103,9 +110,12 @@ std::optional<PrefEntry> DecodeRow(sqlite3_stmt* row) {
   const auto type = TypeOfCode(row);
   if (!type) return Absent(key, "an unknown type");
   switch (*type) {
-    case PrefType::Int: return DecodeInt(key, row);
-    case PrefType::Float: return DecodeFloat(key, row);
-    case PrefType::String: break;
+    case PrefType::Int:
+      return DecodeInt(key, row);
+    case PrefType::Float:
+      return DecodeFloat(key, row);
+    case PrefType::String:
+      break;
   }
   return DecodeString(key, row);
 }

@@ -42,8 +42,8 @@ TweenTrack::Key ParseKey(const Json& key, TweenTrack::Property property, const s
 
 TweenTrack ParseTrack(const std::string& name, const Json& keys, const std::string& where) {
   static const std::map<std::string, TweenTrack::Property> properties{{"scale", TweenTrack::Property::Scale},
-                                                                     {"alpha", TweenTrack::Property::Alpha},
-                                                                     {"offset", TweenTrack::Property::Offset}};
+                                                                      {"alpha", TweenTrack::Property::Alpha},
+                                                                      {"offset", TweenTrack::Property::Offset}};
   const std::string at = where + ": field \"tweens\": \"" + name + "\"";
   auto property = properties.find(name);
   if (property == properties.end()) throw ControllerError{at + ": expected scale, alpha or offset"};
@@ -77,7 +77,8 @@ AnimationState ParseState(const std::string& name, const Json& j) {
     state.frames.push_back(frame.get<std::string>());
   }
   if (j.contains("fps")) {
-    if (!j["fps"].is_number() || j["fps"].get<float>() <= 0) throw ControllerError{where + ": field \"fps\": expected a positive number"};
+    if (!j["fps"].is_number() || j["fps"].get<float>() <= 0)
+      throw ControllerError{where + ": field \"fps\": expected a positive number"};
     state.fps = j["fps"].get<float>();
   }
   if (j.contains("loop")) {
@@ -101,7 +102,8 @@ AnimationTransition ParseTransition(const Json& j, size_t index) {
     if (!j["value"].is_boolean()) throw ControllerError{where + ": field \"value\": expected true or false"};
     t.boolValue = j["value"].get<bool>();
   }
-  if (t.trigger.empty() == t.boolName.empty()) throw ControllerError{where + ": needs exactly one of \"trigger\" and \"bool\""};
+  if (t.trigger.empty() == t.boolName.empty())
+    throw ControllerError{where + ": needs exactly one of \"trigger\" and \"bool\""};
   return t;
 }
 
@@ -112,7 +114,8 @@ void CheckNames(const AnimationController& c) {
     if (!state.next.empty() && !known(state.next))
       throw ControllerError{"state \"" + name + "\": field \"next\": no state \"" + state.next + "\""};
   for (const auto& t : c.transitions) {
-    if (t.from != "Any" && !known(t.from)) throw ControllerError{"transition: field \"from\": no state \"" + t.from + "\""};
+    if (t.from != "Any" && !known(t.from))
+      throw ControllerError{"transition: field \"from\": no state \"" + t.from + "\""};
     if (!known(t.to)) throw ControllerError{"transition: field \"to\": no state \"" + t.to + "\""};
   }
 }
@@ -163,9 +166,15 @@ TweenPose AnimationState::PoseAt(float stateTime) const {
   for (const auto& track : tweens) {
     const Vec2 value = track.ValueAt(time);
     switch (track.property) {
-      case TweenTrack::Property::Scale: pose.scale = value; break;
-      case TweenTrack::Property::Alpha: pose.alpha = value.x; break;
-      case TweenTrack::Property::Offset: pose.offset = value; break;
+      case TweenTrack::Property::Scale:
+        pose.scale = value;
+        break;
+      case TweenTrack::Property::Alpha:
+        pose.alpha = value.x;
+        break;
+      case TweenTrack::Property::Offset:
+        pose.offset = value;
+        break;
     }
   }
   return pose;

@@ -99,8 +99,10 @@ void Animator::ShowFrame() {
   auto index = static_cast<size_t>(stateTime_ * state.fps);
   index = state.loop ? index % state.frames.size() : std::min(index, state.frames.size() - 1);
   const SpriteRef frame{state.frames[index]};
-  if (auto* renderer = gameObject().GetComponent<SpriteRenderer>()) renderer->sprite = frame;
-  else if (auto* image = gameObject().GetComponent<Image>()) image->sprite = frame;
+  if (auto* renderer = gameObject().GetComponent<SpriteRenderer>())
+    renderer->sprite = frame;
+  else if (auto* image = gameObject().GetComponent<Image>())
+    image->sprite = frame;
 }
 
 PELLORAN_REGISTER_COMPONENT(Animator)

@@ -36,7 +36,8 @@ void AudioSource::Awake() {
 
 void AudioSource::VisitFields(FieldVisitor& v) {
   v.Field("clip", clip);
-  if (v.Reading() && !clip.empty() && !synth::IsKnown(clip)) throw FieldError("field \"clip\": no sound \"" + clip + "\"");
+  if (v.Reading() && !clip.empty() && !synth::IsKnown(clip))
+    throw FieldError("field \"clip\": no sound \"" + clip + "\"");
   v.Field("loop", loop);
   v.Field("playOnAwake", playOnAwake);
   float initial = volume_;

@@ -52,9 +52,8 @@ GameObject* TopMost(GameObject& object, const Placement& placement, Vec2 point) 
 
 bool ReactsToTap(const GameObject& object) {
   if (!object.tapHandler.empty()) return true;
-  return std::any_of(object.components().begin(), object.components().end(), [](const auto& c) {
-    return c->enabled() && dynamic_cast<const Tappable*>(c.get()) != nullptr;
-  });
+  return std::any_of(object.components().begin(), object.components().end(),
+                     [](const auto& c) { return c->enabled() && dynamic_cast<const Tappable*>(c.get()) != nullptr; });
 }
 
 Placement ChildPlacement(const Placement& parent, const GameObject& child) { return Child(parent, child); }

@@ -32,9 +32,7 @@ void TapPulse::OnDisable() {
   elapsed_ = kSeconds;
 }
 
-void TapPulse::Apply(float factor) {
-  gameObject().rect.localScale = {rest_.x * factor, rest_.y * factor, rest_.z};
-}
+void TapPulse::Apply(float factor) { gameObject().rect.localScale = {rest_.x * factor, rest_.y * factor, rest_.z}; }
 
 PELLORAN_REGISTER_COMPONENT(TapPulse)
 

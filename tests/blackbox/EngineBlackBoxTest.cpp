@@ -19,9 +19,10 @@ TEST(EngineBlackBox, AnswersEveryRequestAndKeepsGoingAfterBadOnes) {
   GameProcess game(Args(dir));
   EXPECT_EQ(game.Request({{"cmd", "scene"}})["scene"], "MainScene");
 
-  for (const std::string bad : {"not json", "[1,2]", R"({"cmd": 5})", R"({"cmd": "nonsense"})",
-                                R"({"cmd": "tap", "path": "No/Such/Object"})", R"({"cmd": "advance"})",
-                                R"({"cmd": "field", "name": "Nobody.nothing"})", R"({"cmd": "clock", "set": "yesterday"})"}) {
+  for (const std::string bad :
+       {"not json", "[1,2]", R"({"cmd": 5})", R"({"cmd": "nonsense"})", R"({"cmd": "tap", "path": "No/Such/Object"})",
+        R"({"cmd": "advance"})", R"({"cmd": "field", "name": "Nobody.nothing"})",
+        R"({"cmd": "clock", "set": "yesterday"})"}) {
     const Json answer = game.RequestLine(bad);
     EXPECT_EQ(answer["ok"], false) << bad;
     EXPECT_TRUE(answer["error"].is_string()) << bad;
@@ -76,8 +77,14 @@ TEST(EngineBlackBox, SceneSwitchByTapsAndStoreWriteSurvivingARestart) {
 TEST(EngineBlackBox, ScriptFileRunsTheSameRequests) {
   TempDir dir;
   const auto script = dir.path() / "requests.jsonl";
-  std::ofstream(script) << R"({"cmd": "scene"})" << "\n\n" << R"({"cmd": "advance", "seconds": 2})" << "\n"
-                        << R"({"cmd": "quit"})" << "\n" << R"({"cmd": "scene"})" << "\n";
+  std::ofstream(script) << R"({"cmd": "scene"})"
+                        << "\n\n"
+                        << R"({"cmd": "advance", "seconds": 2})"
+                        << "\n"
+                        << R"({"cmd": "quit"})"
+                        << "\n"
+                        << R"({"cmd": "scene"})"
+                        << "\n";
   const std::string command = std::string(PELLORAN_BINARY) + " --headless --script " + script.string() +
                               " --data-dir " + dir.str() + " --clock 2026-12-23T10:00:00 2>/dev/null";
   FILE* out = popen(command.c_str(), "r");

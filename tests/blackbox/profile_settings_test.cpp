@@ -34,7 +34,9 @@ class ProfileSettingsBlackBox : public ::testing::Test {
     ADD_FAILURE() << "no " << type << " on " << path;
     return Json::object();
   }
-  static std::string TextOf(GameProcess& game, const std::string& path) { return Component(game, path, "Text")["text"]; }
+  static std::string TextOf(GameProcess& game, const std::string& path) {
+    return Component(game, path, "Text")["text"];
+  }
   static std::string SpriteOf(GameProcess& game, const std::string& path) {
     return Component(game, path, "Image")["sprite"];
   }

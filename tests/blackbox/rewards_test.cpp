@@ -52,8 +52,7 @@ class RewardsBlackBox : public ::testing::Test {
   static int SoundsOf(GameProcess& game, const std::string& clip) {
     int count = 0;
     const Json events = Ask(game, {{"cmd", "events"}})["events"];
-    for (const Json& event : events)
-      count += event["type"] == "sound" && event["clip"] == clip;
+    for (const Json& event : events) count += event["type"] == "sound" && event["clip"] == clip;
     return count;
   }
 
@@ -101,7 +100,8 @@ TEST_F(RewardsBlackBox, ABoxGivesTheTrophyInReachThenANuggetAndTheNextDayBringsT
     TapAndSettle(game, "CanvasPopups/Trophies/Panel/Close");
 
     for (int id = 1; id <= 12; ++id)
-      Ask(game, {{"cmd", "prefs.set"}, {"key", "trophy_unlocked_" + std::to_string(id)}, {"type", "int"}, {"value", 1}});
+      Ask(game,
+          {{"cmd", "prefs.set"}, {"key", "trophy_unlocked_" + std::to_string(id)}, {"type", "int"}, {"value", 1}});
     CompleteSpecialItemSet(game);
     TapAndSettle(game, "CanvasPopups/LuckyBox/Panel/Open");
     TapAndSettle(game, "CanvasPopups/LuckyBox/Panel/Open");

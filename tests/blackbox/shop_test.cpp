@@ -73,7 +73,8 @@ class ShopBlackBox : public ::testing::Test {
       if (t["state"] == "Finished") finished.insert(t["id"]);
     }
     EXPECT_EQ(Credited(game), finished);
-    EXPECT_EQ(Field(game, "StatusGold.coinTargetCount"), kFirstBalance + kDailyBonus + kPack1 * static_cast<int>(finished.size()));
+    EXPECT_EQ(Field(game, "StatusGold.coinTargetCount"),
+              kFirstBalance + kDailyBonus + kPack1 * static_cast<int>(finished.size()));
   }
 
   TempDir dir_;
@@ -115,12 +116,15 @@ TEST_F(ShopBlackBox, AFreshPlayerSpendsEveryCoinMeetsTheNoCoinsPopupAndBuysAPack
     EXPECT_FALSE(Active(game, "CanvasPopups/Shop"));
     EXPECT_EQ(TextAt(game, "CanvasPopups/PurchaseSuccessful/Panel/Amount"), "100,000");
     const Json lines = Ask(game, {{"cmd", "log"}})["lines"];
-    EXPECT_EQ(lines, Json({"Purchasing product asychronously: 'coin_pack_1'", "ProcessPurchase: PASS. Product: 'coin_pack_1'"}));
+    EXPECT_EQ(lines, Json({"Purchasing product asychronously: 'coin_pack_1'",
+                           "ProcessPurchase: PASS. Product: 'coin_pack_1'"}));
     std::vector<std::string> calls;
     const Json events = Ask(game, {{"cmd", "events"}})["events"];
     for (const Json& event : events)
       if (event["type"] == "purchase") calls.push_back(event["call"]);
-    EXPECT_EQ(calls, (std::vector<std::string>{"InitiatePurchase", "Outcome", "ProcessPurchase", "ProcessPurchaseAnswer"})) << events;
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"InitiatePurchase", "Outcome", "ProcessPurchase", "ProcessPurchaseAnswer"}))
+        << events;
     Tap(game, "CanvasPopups/PurchaseSuccessful/Panel/Home");
     Advance(game, 1);
     EXPECT_EQ(Ask(game, {{"cmd", "scene"}})["scene"], "MainScene");
@@ -129,7 +133,8 @@ TEST_F(ShopBlackBox, AFreshPlayerSpendsEveryCoinMeetsTheNoCoinsPopupAndBuysAPack
   GameProcess again(Args());
   Advance(again, 1);
   EXPECT_EQ(Field(again, "StatusGold.coinTargetCount"), kPack1 + kDailyBonus);
-  EXPECT_EQ(Transactions(again), Json::parse(R"([{"id": "sandbox-1", "product": "coin_pack_1", "state": "Finished"}])"));
+  EXPECT_EQ(Transactions(again),
+            Json::parse(R"([{"id": "sandbox-1", "product": "coin_pack_1", "state": "Finished"}])"));
 }
 
 TEST_F(ShopBlackBox, AGameKilledBetweenTheCreditAndTheFinishedMarkIsNotCreditedAgain) {
@@ -147,7 +152,8 @@ TEST_F(ShopBlackBox, AGameKilledBetweenTheCreditAndTheFinishedMarkIsNotCreditedA
   EXPECT_EQ(Transactions(game), Json::parse(R"([{"id": "sandbox-1", "product": "coin_pack_2", "state": "Finished"}])"));
   EXPECT_EQ(Credited(game), std::set<std::string>{"sandbox-1"});
   const Json lines = Ask(game, {{"cmd", "log"}})["lines"];
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "ProcessPurchase: transaction 'sandbox-1' was credited before"), lines.end())
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "ProcessPurchase: transaction 'sandbox-1' was credited before"),
+            lines.end())
       << lines;
 }
 
@@ -159,7 +165,8 @@ TEST_F(ShopBlackBox, KillsAtRandomMomentsOfAStreamOfPurchasesNeitherLoseNorDoubl
   for (int round = 0; round < 6; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     const bool selfKill = round % 2 == 0;
-    auto game = selfKill ? StartKilledAtDelivery(1 + static_cast<int>(random() % 4)) : std::make_unique<GameProcess>(Args());
+    auto game =
+        selfKill ? StartKilledAtDelivery(1 + static_cast<int>(random() % 4)) : std::make_unique<GameProcess>(Args());
     const int requests = 20 + static_cast<int>(random() % 60);
     bool alive = true;
     for (int i = 0; alive && i < requests; i += 4) {

@@ -1,6 +1,7 @@
 #include "support/PlatformReset.h"
 
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/audio/AudioBackend.h"

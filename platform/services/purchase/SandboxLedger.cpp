@@ -39,7 +39,8 @@ bool ReplaceFile(const std::filesystem::path& file, const std::string& text) {
   const bool written = WriteAll(fd, text) && fsync(fd) == 0;
   if (close(fd) != 0 || !written) return false;
   if (rename(temp.c_str(), file.c_str()) != 0) return false;
-  const int dir = open(file.parent_path().empty() ? "." : file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int dir =
+      open(file.parent_path().empty() ? "." : file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir < 0) return true;
   fsync(dir);
   close(dir);
@@ -56,7 +57,8 @@ void SandboxLedger::Load() {
   std::ifstream in(*file_);
   if (!in) return;
   const Json root = Json::parse(in, nullptr, false);
-  if (!root.is_object() || !root.value("transactions", Json()).is_array() || !root.value("next", Json()).is_number_integer()) {
+  if (!root.is_object() || !root.value("transactions", Json()).is_array() ||
+      !root.value("next", Json()).is_number_integer()) {
     Log::Warning("the sandbox store's record " + file_->string() + " is unreadable; it starts again empty");
     return;
   }
@@ -79,7 +81,8 @@ void SandboxLedger::Commit() const {
 
 Json SandboxLedger::ToJson() const {
   Json list = Json::array();
-  for (const auto& t : transactions_) list.push_back({{"id", t.id}, {"product", t.productId}, {"state", EnumName(t.state)}});
+  for (const auto& t : transactions_)
+    list.push_back({{"id", t.id}, {"product", t.productId}, {"state", EnumName(t.state)}});
   return {{"next", nextNumber_}, {"transactions", list}};
 }
 

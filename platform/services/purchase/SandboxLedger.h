@@ -44,5 +44,5 @@ class SandboxLedger {
 
 }  // namespace pelloran
 
-PELLORAN_ENUM_NAMES(pelloran::TransactionState, "Initiated", "Deferred", "Charged", "Delivered", "Finished",
-                    "Declined", "Cancelled");
+PELLORAN_ENUM_NAMES(pelloran::TransactionState, "Initiated", "Deferred", "Charged", "Delivered", "Finished", "Declined",
+                    "Cancelled");

@@ -17,8 +17,10 @@ bool UseSandboxStore(const std::filesystem::path& dataDir, const std::filesystem
     } else if (const auto init = ParseSandboxInit(*mode)) {
       store->SetInitialization(*init);
     } else {
-      error = "--store-mode takes approve, decline, cancel, slow[:SECONDS], deferred, interrupted, ok, "
-              "unavailable, no-products or hanging, got \"" + *mode + "\"";
+      error =
+          "--store-mode takes approve, decline, cancel, slow[:SECONDS], deferred, interrupted, ok, "
+          "unavailable, no-products or hanging, got \"" +
+          *mode + "\"";
       return false;
     }
   }

@@ -114,8 +114,10 @@ void SandboxStore::InitiatePurchase(const Product& product) {
 void SandboxStore::Apply(const std::string& transactionId, SandboxChoice choice) {
   Record("Outcome", {{"transaction", transactionId}, {"outcome", SandboxChoiceText(choice)}});
   switch (choice.outcome) {
-    case SandboxOutcome::Approve: return Later(0, [this, transactionId] { Charge(transactionId); });
-    case SandboxOutcome::Slow: return Later(choice.seconds, [this, transactionId] { Charge(transactionId); });
+    case SandboxOutcome::Approve:
+      return Later(0, [this, transactionId] { Charge(transactionId); });
+    case SandboxOutcome::Slow:
+      return Later(choice.seconds, [this, transactionId] { Charge(transactionId); });
     case SandboxOutcome::Decline:
       return Fail(transactionId, TransactionState::Declined, PurchaseFailureReason::Declined);
     case SandboxOutcome::Cancel:

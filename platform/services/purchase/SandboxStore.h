@@ -2,11 +2,11 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
-#include <nlohmann/json.hpp>
 
 #include "platform/services/purchase/PurchaseTypes.h"
 #include "platform/services/purchase/SandboxChoice.h"

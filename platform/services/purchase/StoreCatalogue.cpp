@@ -1,8 +1,8 @@
 #include "platform/services/purchase/StoreCatalogue.h"
 
 #include <fstream>
-#include <regex>
 #include <nlohmann/json.hpp>
+#include <regex>
 
 namespace pelloran {
 namespace {
@@ -30,7 +30,8 @@ Product ReadProduct(const Json& entry) {
     throw CatalogueError{"field \"currency\": \"" + currency + "\" is not an ISO 4217 code"};
   product.metadata = {*decimal, currency};
   auto available = entry.find("available");
-  if (available != entry.end() && !available->is_boolean()) throw CatalogueError{"field \"available\" must be true or false"};
+  if (available != entry.end() && !available->is_boolean())
+    throw CatalogueError{"field \"available\" must be true or false"};
   product.availableToPurchase = available == entry.end() || available->get<bool>();
   return product;
 }
@@ -62,8 +63,9 @@ std::optional<std::vector<Product>> LoadStoreCatalogue(const std::filesystem::pa
     try {
       products.push_back(ReadProduct(entry));
     } catch (const CatalogueError& e) {
-      const std::string name = entry.is_object() && entry.value("id", Json()).is_string() ? entry["id"].get<std::string>()
-                                                                                          : "#" + std::to_string(i);
+      const std::string name = entry.is_object() && entry.value("id", Json()).is_string()
+                                   ? entry["id"].get<std::string>()
+                                   : "#" + std::to_string(i);
       error = file.string() + ": product \"" + name + "\": " + e.message;
       return std::nullopt;
     }

@@ -16,8 +16,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "rewards/TrophyCardItem.h"
-#include "support/EngineFixture.h"
 #include "settings/VolumeButton.h"
+#include "support/EngineFixture.h"
 
 namespace pelloran {
 

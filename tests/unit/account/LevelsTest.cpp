@@ -111,8 +111,8 @@ TEST_F(LevelsTest, TheLevelUpWaitsTwoSecondsAndTheCounterStartsWithIt) {
 
 // A damaged record can hold any level: the threshold stays a positive number of points.
 TEST_F(LevelsTest, ThresholdsAtExtremeLevelsArePositive) {
-  const std::pair<int, int> table[] = {{INT_MAX, INT_MAX},   {INT_MAX - 1, INT_MAX}, {100'000'000, INT_MAX},
-                                       {INT_MIN, 1},         {-1'000'000, 1},        {-20, 1}};
+  const std::pair<int, int> table[] = {{INT_MAX, INT_MAX}, {INT_MAX - 1, INT_MAX}, {100'000'000, INT_MAX},
+                                       {INT_MIN, 1},       {-1'000'000, 1},        {-20, 1}};
   for (const auto& [level, threshold] : table) {
     StatusGold::SetPlayerLevel(level);
     StatusGold::CalculateXpTreshold();

@@ -141,11 +141,15 @@ TEST_F(RecordTest, PaidSpinsAndTheWeaponAreStored) {
 // Before any load the account holds its class-initialisation values, each under its own name.
 TEST_F(RecordTest, EveryClassWideFieldStartsAtItsInitialValue) {
   const Json expected = {
-      {"coinCount", 0},          {"coinTargetCount", 0},
-      {"spinCount", 0},          {"firstLoad", 0},
-      {"playerLevel", 0},        {"playerXpCount", 0},
+      {"coinCount", 0},
+      {"coinTargetCount", 0},
+      {"spinCount", 0},
+      {"firstLoad", 0},
+      {"playerLevel", 0},
+      {"playerXpCount", 0},
       {"playerXpCountTrashold", 100000},
-      {"textBox", nullptr},      {"popupGoldAddedStatic", nullptr},
+      {"textBox", nullptr},
+      {"popupGoldAddedStatic", nullptr},
       {"imageGoldAddedStatic", nullptr},
       {"textGoldAddedStatic", nullptr},
       {"imageGoldPlusStatic", nullptr},
@@ -153,9 +157,12 @@ TEST_F(RecordTest, EveryClassWideFieldStartsAtItsInitialValue) {
       {"delay", Encode(DateTime::MinValue())},
       {"goldAddedRunning", false},
       {"goldAddedDelay", Encode(Now())},
-      {"goldAddedSum", 0},       {"goldAddedReset", false},
-      {"appScreen", "Home"},     {"sceneLoaded", "MainScene"},
-      {"showLevelUp", false},    {"levelUpBonusAmonut", 0},
+      {"goldAddedSum", 0},
+      {"goldAddedReset", false},
+      {"appScreen", "Home"},
+      {"sceneLoaded", "MainScene"},
+      {"showLevelUp", false},
+      {"levelUpBonusAmonut", 0},
   };
   EXPECT_EQ(ClassState::ReadClass("StatusGold"), expected);
 }

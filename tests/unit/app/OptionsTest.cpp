@@ -21,7 +21,8 @@ TEST(Options, ParsesEveryOption) {
 
 TEST(Options, RejectsBadCommandLines) {
   const std::vector<std::vector<std::string>> bad = {
-      {"--seed"}, {"--seed", "-3"}, {"--seed", "12abc"}, {"--frobnicate"}, {"--drive", "--script", "f"}, {"--data-dir"}};
+      {"--seed"},    {"--seed", "-3"}, {"--seed", "12abc"}, {"--frobnicate"}, {"--drive", "--script", "f"},
+      {"--data-dir"}};
   for (const auto& args : bad) {
     std::string error;
     EXPECT_FALSE(ParseOptions(args, error)) << args.front();

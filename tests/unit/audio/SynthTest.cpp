@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
 
 #include "platform/audio/Synth.h"
 
@@ -41,16 +41,13 @@ TEST_P(SynthSound, StartsAndEndsAtSilence) {
   EXPECT_LT(std::abs(s.back()), 100);
 }
 
-TEST_P(SynthSound, RendersTheSameSamplesEveryTime) {
-  EXPECT_EQ(Render(GetParam().name), Render(GetParam().name));
-}
+TEST_P(SynthSound, RendersTheSameSamplesEveryTime) { EXPECT_EQ(Render(GetParam().name), Render(GetParam().name)); }
 
 INSTANTIATE_TEST_SUITE_P(Synth, SynthSound,
                          ::testing::Values(SoundCase{"box_open", 0.35}, SoundCase{"lucky_box", 1.2},
                                            SoundCase{"settings_sample", 0.6}, SoundCase{"button_tap", 0.12},
                                            SoundCase{"music_loop", 16.0}, SoundCase{"level_up", 1.0},
-                                           SoundCase{"coin_tap", 0.2}, SoundCase{"tap", 0.08},
-                                           SoundCase{"lock", 0.3}),
+                                           SoundCase{"coin_tap", 0.2}, SoundCase{"tap", 0.08}, SoundCase{"lock", 0.3}),
                          [](const auto& sound) { return std::string(sound.param.name); });
 
 TEST(SynthMusic, LoopSeamIsNoLargerThanAnOrdinaryStep) {
@@ -75,8 +72,8 @@ TEST(SynthEffects, BoxOpenFadesOutAfterItsPop) {
 }
 
 TEST(SynthNames, ListsEveryKnownSoundAndRefusesOthers) {
-  const std::vector<std::string> expected{"box_open", "lucky_box", "settings_sample", "button_tap", "music_loop",
-                                          "level_up", "coin_tap",  "tap",             "lock"};
+  const std::vector<std::string> expected{
+      "box_open", "lucky_box", "settings_sample", "button_tap", "music_loop", "level_up", "coin_tap", "tap", "lock"};
   EXPECT_EQ(Names(), expected);
   for (const std::string& name : expected) EXPECT_TRUE(IsKnown(name)) << name;
   for (const std::string name : {"", "Box_Open", "music", "box_open "}) {
@@ -87,8 +84,8 @@ TEST(SynthNames, ListsEveryKnownSoundAndRefusesOthers) {
 
 class SynthWav : public ::testing::Test {
  protected:
-  std::filesystem::path path_ = std::filesystem::temp_directory_path() /
-                                ("pelloran_synth_" + std::to_string(::getpid()) + ".wav");
+  std::filesystem::path path_ =
+      std::filesystem::temp_directory_path() / ("pelloran_synth_" + std::to_string(::getpid()) + ".wav");
   void TearDown() override { std::filesystem::remove(path_); }
 
   std::vector<unsigned char> ReadBack() const {
@@ -139,9 +136,7 @@ TEST_F(SynthWav, DefaultRateIsTheSynthesisersRate) {
   EXPECT_EQ(Field(b, 40, 4), 2u * Render("settings_sample").size());
 }
 
-TEST_F(SynthWav, RefusesAPathItCannotCreate) {
-  EXPECT_FALSE(WriteWav(path_ / "no_such_dir" / "x.wav", {1, 2, 3}));
-}
+TEST_F(SynthWav, RefusesAPathItCannotCreate) { EXPECT_FALSE(WriteWav(path_ / "no_such_dir" / "x.wav", {1, 2, 3})); }
 
 }  // namespace
 }  // namespace pelloran::synth

@@ -78,9 +78,11 @@ TEST_P(BoardCheckTest, TheSpoiledBoardIsRefusedNamingWhereAndTheOldSceneStays) {
 
 const BoardFault kFaults[] = {
     {"no game number", [](Json& b) { Wrapper(b).erase("GameId"); }, {"Bad.json", "\"Game\"", "GameWrapper", "GameId"}},
-    {"a negative probability", [](Json& b) { Wrapper(b)["item2Probability"] = -0.1; },
+    {"a negative probability",
+     [](Json& b) { Wrapper(b)["item2Probability"] = -0.1; },
      {"\"Game\"", "GameWrapper", "item2Probability"}},
-    {"a probability above one", [](Json& b) { Wrapper(b)["itemBombProbability"] = 1.5; },
+    {"a probability above one",
+     [](Json& b) { Wrapper(b)["itemBombProbability"] = 1.5; },
      {"\"Game\"", "itemBombProbability"}},
     {"probabilities that sum above one",
      [](Json& b) {
@@ -88,13 +90,20 @@ const BoardFault kFaults[] = {
        Wrapper(b)["item2Probability"] = 0.4;
      },
      {"\"Game\"", "GameWrapper", "sum", "more than 1"}},
-    {"a missing box", [](Json& b) { b["objects"][0]["children"].erase(7); }, {"\"Game\"", "14 of its fifteen", "boxId 7"}},
-    {"two boxes with one id", [](Json& b) { Child(b, 4)["components"][0]["boxId"] = 3; },
+    {"a missing box",
+     [](Json& b) { b["objects"][0]["children"].erase(7); },
+     {"\"Game\"", "14 of its fifteen", "boxId 7"}},
+    {"two boxes with one id",
+     [](Json& b) { Child(b, 4)["components"][0]["boxId"] = 3; },
      {"\"Game/Box3\"", "\"Game/Box4\"", "boxId"}},
-    {"a box id beyond the board", [](Json& b) { Child(b, 14)["components"][0]["boxId"] = 15; },
+    {"a box id beyond the board",
+     [](Json& b) { Child(b, 14)["components"][0]["boxId"] = 15; },
      {"\"Game/Box14\"", "boxId", "15"}},
     {"no spin button", [](Json& b) { b["objects"][0]["children"].erase(15); }, {"\"Game\"", "spin button"}},
-    {"an unknown sound", [](Json& b) { Child(b, 0)["components"].push_back({{"type", "AudioSource"}, {"clip", "box_opne"}}); },
+    {"an unknown sound",
+     [](Json& b) {
+       Child(b, 0)["components"].push_back({{"type", "AudioSource"}, {"clip", "box_opne"}});
+     },
      {"Bad.json", "\"Game/Box0\"", "AudioSource", "clip", "box_opne"}},
     {"an animation frame that is no sprite",
      [](Json& b) {

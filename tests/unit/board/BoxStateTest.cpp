@@ -5,8 +5,8 @@
 #include "platform/core/Engine.h"
 #include "platform/random/Random.h"
 #include "platform/store/PrefsStore.h"
-#include "unit/board/BoardFixture.h"
 #include "settings/VolumeButton.h"
+#include "unit/board/BoardFixture.h"
 
 namespace pelloran::testing {
 namespace {

@@ -78,9 +78,8 @@ TEST_F(MissingObjectTest, AMissingWinLabelLeavesTheOtherBoardStepsRunning) {
   EXPECT_EQ(GameWrapper::statics.mummyState, GameWrapper::MummyState::Idle);
   // The missing label is given up at once and logged once, and a new one can be armed.
   const std::vector<std::string> lines = Log::TakeLines();
-  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
-              return line.find("win label") != std::string::npos;
-            }),
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& line) { return line.find("win label") != std::string::npos; }),
             1);
   EXPECT_FALSE(GameWrapper::statics.fadeOutWinLabel);
 }

@@ -29,7 +29,8 @@ class SpecialItemTest : public BoardFixture {
   static std::string Slots() {
     std::string shown;
     for (int k = 1; k <= GameWrapper::statics.specialItemCountStatic; ++k) {
-      const std::string path = Engine::Get().FindByPath("Game/Slot" + std::to_string(k))->GetComponent<Image>()->sprite.path;
+      const std::string path =
+          Engine::Get().FindByPath("Game/Slot" + std::to_string(k))->GetComponent<Image>()->sprite.path;
       shown += path == kFilled ? "F" : path == kEmpty ? "." : "?";
     }
     return shown;

@@ -28,7 +28,9 @@ class WeaponIconTest : public MainMenuFixture {
  protected:
   static Image& Background() { return *Object(kIcon).GetComponent<Image>(); }
   static Image& Picture() { return *Object(kIcon).GetChild(0)->GetComponent<Image>(); }
-  static bool NoticeShows() { return Object(kNotice).activeSelf() && Object(std::string(kNotice) + "/Panel/Weapon").activeSelf(); }
+  static bool NoticeShows() {
+    return Object(kNotice).activeSelf() && Object(std::string(kNotice) + "/Panel/Weapon").activeSelf();
+  }
   static int ClosedBoxes() {
     int closed = 0;
     for (int id = 0; id < GameWrapper::kBoxCount; ++id)

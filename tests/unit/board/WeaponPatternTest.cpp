@@ -68,22 +68,22 @@ TEST_P(WeaponPatternTest, TheWeaponOpensItsPatternForFree) {
 
 INSTANTIATE_TEST_SUITE_P(
     FiveWeapons, WeaponPatternTest,
-    ::testing::Values(
-        PatternCase{"weapon 0 at v 0.5 opens box 7", 0, 0.5, {}, {}, {7}, {}},
-        PatternCase{"weapon 0 at v 1 searches from 0", 0, 1.0, {}, {}, {0}, {}},
-        PatternCase{"weapon 1 finding 5 opens 5 and 10", 1, 1.0, AllBut({5, 10}), {}, {5, 10}, {}},
-        PatternCase{"weapon 1 finding 6 hits 6 and 1", 1, 0.2, AllBut({6, 1}), {1}, {6}, {1}},
-        PatternCase{"weapon 1 finding 3 opens 3 and 8", 1, 1.0, AllBut({3, 8}), {}, {3, 8}, {}},
-        PatternCase{"weapon 1 in row 2 opens a column pair", 1, 0.0, {}, {}, {10, 5}, {}},
-        PatternCase{"weapon 2 finding 12 opens 12, 7 and 2", 2, 0.4, {}, {}, {12, 7, 2}, {}},
-        PatternCase{"weapon 2 finding 4 opens 4 only", 2, 1.0, AllBut({4, 9, 14}), {}, {4}, {}},
-        PatternCase{"weapon 3 at v 0.25 opens row 0", 3, 0.25, {}, {}, {0, 1, 2, 3, 4}, {}},
-        PatternCase{"weapon 3 at v 0.75 opens row 2", 3, 0.75, {}, {}, {10, 11, 12, 13, 14}, {}},
-        PatternCase{"weapon 4 on box 0 opens 0, 1, 5, 6", 4, 0.0, {}, {}, {0, 1, 5, 6}, {}},
-        PatternCase{"weapon 4 on box 7 opens its nine", 4, 0.5, {}, {}, {1, 2, 3, 6, 7, 8, 11, 12, 13}, {}},
-        PatternCase{"weapon 4 on box 14 opens 8, 9, 13, 14", 4, 1.0, {}, {}, {8, 9, 13, 14}, {}},
-        PatternCase{"an unknown weapon opens nothing", 7, 0.5, {}, {}, {}, {}},
-        PatternCase{"weapon 3 on a full row opens nothing", 3, 0.0, {0, 1, 2, 3, 4}, {}, {}, {}}),
+    ::testing::Values(PatternCase{"weapon 0 at v 0.5 opens box 7", 0, 0.5, {}, {}, {7}, {}},
+                      PatternCase{"weapon 0 at v 1 searches from 0", 0, 1.0, {}, {}, {0}, {}},
+                      PatternCase{"weapon 1 finding 5 opens 5 and 10", 1, 1.0, AllBut({5, 10}), {}, {5, 10}, {}},
+                      PatternCase{"weapon 1 finding 6 hits 6 and 1", 1, 0.2, AllBut({6, 1}), {1}, {6}, {1}},
+                      PatternCase{"weapon 1 finding 3 opens 3 and 8", 1, 1.0, AllBut({3, 8}), {}, {3, 8}, {}},
+                      PatternCase{"weapon 1 in row 2 opens a column pair", 1, 0.0, {}, {}, {10, 5}, {}},
+                      PatternCase{"weapon 2 finding 12 opens 12, 7 and 2", 2, 0.4, {}, {}, {12, 7, 2}, {}},
+                      PatternCase{"weapon 2 finding 4 opens 4 only", 2, 1.0, AllBut({4, 9, 14}), {}, {4}, {}},
+                      PatternCase{"weapon 3 at v 0.25 opens row 0", 3, 0.25, {}, {}, {0, 1, 2, 3, 4}, {}},
+                      PatternCase{"weapon 3 at v 0.75 opens row 2", 3, 0.75, {}, {}, {10, 11, 12, 13, 14}, {}},
+                      PatternCase{"weapon 4 on box 0 opens 0, 1, 5, 6", 4, 0.0, {}, {}, {0, 1, 5, 6}, {}},
+                      PatternCase{
+                          "weapon 4 on box 7 opens its nine", 4, 0.5, {}, {}, {1, 2, 3, 6, 7, 8, 11, 12, 13}, {}},
+                      PatternCase{"weapon 4 on box 14 opens 8, 9, 13, 14", 4, 1.0, {}, {}, {8, 9, 13, 14}, {}},
+                      PatternCase{"an unknown weapon opens nothing", 7, 0.5, {}, {}, {}, {}},
+                      PatternCase{"weapon 3 on a full row opens nothing", 3, 0.0, {0, 1, 2, 3, 4}, {}, {}, {}}),
     [](const ::testing::TestParamInfo<PatternCase>& param) {
       std::string name;
       for (const char* p = param.param.name; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
@@ -104,7 +104,9 @@ TEST_P(NoClosedBoxTest, ASearchingWeaponFindsNothingHitsNothingAndKeepsTheCharge
 }
 
 INSTANTIATE_TEST_SUITE_P(Weapons0124, NoClosedBoxTest, ::testing::Values(0, 1, 2, 4),
-                         [](const ::testing::TestParamInfo<int>& weapon) { return "Weapon" + std::to_string(weapon.param); });
+                         [](const ::testing::TestParamInfo<int>& weapon) {
+                           return "Weapon" + std::to_string(weapon.param);
+                         });
 
 class WeaponBoardTest : public BoardFixture {};
 

@@ -20,7 +20,8 @@ class ProgressAreaTest : public BoosterFixture {
  protected:
   static std::array<int, 3> LitLamps() {
     std::array<int, 3> lit{};
-    const Ref<GameObject>* rows[] = {&ProgressArea::statics.progressNav1Static, &ProgressArea::statics.progressNav2Static,
+    const Ref<GameObject>* rows[] = {&ProgressArea::statics.progressNav1Static,
+                                     &ProgressArea::statics.progressNav2Static,
                                      &ProgressArea::statics.progressNav3Static};
     for (int r = 0; r < 3; ++r)
       for (const auto& slot : (*rows[r])->children()) lit[r] += slot->GetChild(0)->activeSelf() ? 1 : 0;
@@ -112,8 +113,8 @@ TEST_P(FullRowTest, AFullRowOf100LightsWhatTheDecimalQuotientGives) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Slots, FullRowTest,
-                         ::testing::Values(FullRowCase{1, 1}, FullRowCase{3, 3}, FullRowCase{6, 5},
-                                           FullRowCase{7, 6}, FullRowCase{10, 10}, FullRowCase{41, 41}));
+                         ::testing::Values(FullRowCase{1, 1}, FullRowCase{3, 3}, FullRowCase{6, 5}, FullRowCase{7, 6},
+                                           FullRowCase{10, 10}, FullRowCase{41, 41}));
 
 TEST(ProgressAreaLampsTest, EveryOtherSlotCountUpTo41LightsAFullRowWhole) {
   for (int slots = 1; slots <= 41; ++slots) {

@@ -140,7 +140,9 @@ TEST_P(FrameListTest, AChangeDuringAFrameReachesTheLaterPassesAndFrames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, FrameListTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<ChangeCase>& param) { return std::string(param.param.name); });
+                         [](const ::testing::TestParamInfo<ChangeCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
 TEST_F(FrameListTest, AClassThatTakesPartInOnePassIsCalledInItEveryFrame) {
   GameObject* object = world_.engine.CreateObject("Late", world_.stage);

@@ -35,7 +35,8 @@ TEST_F(LifecycleTest, LoadCreatesActiveObjectsOnlyAndStartsThemAtTheFirstFrame) 
   EXPECT_EQ(Take(), (Journal{"a.Start", "c.Start", "a.Update", "c.Update", "a.LateUpdate", "c.LateUpdate"}));
 
   engine.Frame(DateTime::kTicksPerSecond / 60);
-  EXPECT_EQ(Take(), (Journal{"a.FixedUpdate", "c.FixedUpdate", "a.Update", "c.Update", "a.LateUpdate", "c.LateUpdate"}));
+  EXPECT_EQ(Take(),
+            (Journal{"a.FixedUpdate", "c.FixedUpdate", "a.Update", "c.Update", "a.LateUpdate", "c.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectIsCreatedAtItsFirstActivationAndStartsNextFrame) {

@@ -74,8 +74,9 @@ class BadSceneTest : public EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    dir_ = fs::temp_directory_path() / ("pelloran-scenes-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = fs::temp_directory_path() /
+           ("pelloran-scenes-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir_ / "scenes");
     fs::create_directories(dir_ / "prefabs");
     Engine::Get().SetContentDirectory(dir_);
@@ -86,7 +87,9 @@ class BadSceneTest : public EngineFixture {
     fs::remove_all(dir_);
     EngineFixture::TearDown();
   }
-  void Write(const std::string& name, const std::string& text) { std::ofstream(dir_ / "scenes" / (name + ".json")) << text; }
+  void Write(const std::string& name, const std::string& text) {
+    std::ofstream(dir_ / "scenes" / (name + ".json")) << text;
+  }
   void WritePrefab(const std::string& name, const std::string& text) {
     std::ofstream(dir_ / "prefabs" / (name + ".json")) << text;
   }
@@ -115,20 +118,24 @@ TEST_F(BadSceneTest, EachFaultGivesOneErrorNamingFileObjectAndFieldAndKeepsTheSc
       {R"({"objects": [{"name": "A", "rect": {"size": [1]}}]})", {"\"A\"", "size"}},
       {R"({"objects": [{"name": "A", "colour": 1}]})", {"\"A\"", "colour"}},
       {R"({"objects": [{"name": "A", "prefab": "Absent"}]})", {"\"A\"", "Absent"}},
-      {R"({"objects": [{"name": "A", "components": [{"type": "Image", "enabled": "no"}]}]})", {"\"A\"", "Image", "enabled"}},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Image", "enabled": "no"}]}]})",
+       {"\"A\"", "Image", "enabled"}},
       {R"({"objects": [{"name": "A" })", {"Bad.json", "not valid JSON"}},
       {R"({"things": []})", {"Bad.json", "objects"}},
       {R"({"objects": [{"name": "A", "prefab": "Loop"}]})",
        {"Bad.json", "\"A/Inner/Again\"", "Loop.json", "Loop > Inner > Loop"},
        {{"Loop", R"({"name": "Loop", "children": [{"name": "Inner", "prefab": "Inner"}]})"},
         {"Inner", R"({"name": "Inner", "children": [{"name": "Again", "prefab": "Loop"}]})"}}},
-      {R"({"objects": [{"name": "A", "prefab": "Self"}]})", {"\"A\"", "Self > Self"},
+      {R"({"objects": [{"name": "A", "prefab": "Self"}]})",
+       {"\"A\"", "Self > Self"},
        {{"Self", R"({"name": "Self", "prefab": "Self"})"}}},
       {R"({"objects": [{"name": "A", "prefab": "Two", "children": [{"name": "C", "before": "Nobody"}]}]})",
-       {"\"A/C\"", "before", "Nobody"}, {{"Two", R"({"name": "Two", "children": [{"name": "B"}]})"}}},
+       {"\"A/C\"", "before", "Nobody"},
+       {{"Two", R"({"name": "Two", "children": [{"name": "B"}]})"}}},
       {R"({"objects": [{"name": "A", "children": [{"name": "C", "before": "B"}, {"name": "B"}]}]})",
        {"\"A/C\"", "before"}},
-      {R"({"objects": [{"name": "A", "prefab": "Two", "children": [{"name": 5}]}]})", {"\"A\"", "name"},
+      {R"({"objects": [{"name": "A", "prefab": "Two", "children": [{"name": 5}]}]})",
+       {"\"A\"", "name"},
        {{"Two", R"({"name": "Two", "children": [{"name": "B"}]})"}}},
   };
   UseTestContent();

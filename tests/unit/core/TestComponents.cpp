@@ -38,7 +38,8 @@ PELLORAN_REGISTER_COMPONENT(Recorder)
 PELLORAN_REGISTER_COMPONENT(Holder)
 
 namespace {
-[[maybe_unused]] const bool ping = Handlers::RegisterTap("TestHandlers.Ping", [](GameObject&) { TestHandlers::Ping(); });
+[[maybe_unused]] const bool ping =
+    Handlers::RegisterTap("TestHandlers.Ping", [](GameObject&) { TestHandlers::Ping(); });
 }
 
 }  // namespace pelloran::testing

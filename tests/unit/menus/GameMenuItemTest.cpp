@@ -30,7 +30,9 @@ struct LockCase {
   int playerLevel;
   bool locked;
 };
-void PrintTo(const LockCase& c, std::ostream* out) { *out << "game " << c.game << " unlocked at " << c.unlockLevel << ", player level " << c.playerLevel; }
+void PrintTo(const LockCase& c, std::ostream* out) {
+  *out << "game " << c.game << " unlocked at " << c.unlockLevel << ", player level " << c.playerLevel;
+}
 
 class GameLockTest : public GameMenuItemTest, public ::testing::WithParamInterface<LockCase> {};
 

@@ -103,8 +103,8 @@ TEST_F(InfoPopupTest, EachGamesPageAgreesWithItsBoard) {
     InfoPopup::OpenPopup();
     const auto& board = GameWrapper::statics;
     ASSERT_EQ(board.GameIdStatic, game);
-    const int wins[] = {board.winAmount1Static, board.winAmount2Static, board.winAmount3Static,
-                        board.winAmount4Static, board.winAmount5Static};
+    const int wins[] = {board.winAmount1Static, board.winAmount2Static, board.winAmount3Static, board.winAmount4Static,
+                        board.winAmount5Static};
     for (int set = 1; set <= 5; ++set) {
       const std::string row = "Pays/Set" + std::to_string(set);
       EXPECT_EQ(PagePart(game, row + "/Amount").GetComponent<Text>()->text, FormatNumber(LevelScaled(wins[set - 1])))

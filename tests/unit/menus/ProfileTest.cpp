@@ -71,8 +71,9 @@ TEST_F(ProfileTest, TheShortPlayerIdIsThePartBeforeTheFirstHyphenInCapitals) {
     const char* stored;
     const char* shown;
   };
-  const Case table[] = {{"3f2a9c1e-77b0-4c1d", "3F2A9C1E"}, {"", ""},        {"abc123ef", "ABC123EF"},
-                        {"-leading", ""},                   {"a-b-c", "A"}, {"\xc3\xa9t\xc3\xa9-x", "\xc3\xa9T\xc3\xa9"}};
+  const Case table[] = {
+      {"3f2a9c1e-77b0-4c1d", "3F2A9C1E"},          {"", ""}, {"abc123ef", "ABC123EF"}, {"-leading", ""}, {"a-b-c", "A"},
+      {"\xc3\xa9t\xc3\xa9-x", "\xc3\xa9T\xc3\xa9"}};
   for (const Case& c : table) EXPECT_EQ(UserInfoPopupWrapper::ShortPlayerId(c.stored), c.shown) << c.stored;
 }
 

@@ -188,7 +188,9 @@ struct BadSetUp {
   int itemCount;
   const char* error;
 };
-void PrintTo(const BadSetUp& c, std::ostream* out) { *out << (c.withView ? "with" : "without") << " view, " << c.itemCount << " items"; }
+void PrintTo(const BadSetUp& c, std::ostream* out) {
+  *out << (c.withView ? "with" : "without") << " view, " << c.itemCount << " items";
+}
 
 class PromoSetUpErrorTest : public PromoScrollerTest, public ::testing::WithParamInterface<BadSetUp> {};
 

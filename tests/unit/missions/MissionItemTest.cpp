@@ -22,7 +22,8 @@ class MissionItemTest : public MissionFixture {
   MissionItem& Drawn(MissionType type, int factor, int level = 1, int counter = 0) {
     StatusGold::SetPlayerLevel(level);
     MissionItem& row = Row(type);
-    UseSet({static_cast<int>(type), (static_cast<int>(type) + 1) % 6, (static_cast<int>(type) + 2) % 6}, {factor, 1, 1});
+    UseSet({static_cast<int>(type), (static_cast<int>(type) + 1) % 6, (static_cast<int>(type) + 2) % 6},
+           {factor, 1, 1});
     Prefs::SetInt(row.GetCounterKey(), counter);
     return row;
   }
@@ -97,13 +98,11 @@ TEST_P(MissionBarTest, TheBarGrowsFromItsLeftEnd) {
   EXPECT_EQ(Face(row), c.face);
 }
 
-INSTANTIATE_TEST_SUITE_P(Counters, MissionBarTest,
-                         ::testing::Values(BarCase{0, 3, -329, "0 / 700", "brown"},
-                                           BarCase{1, 3, -329, "1 / 700", "brown"},
-                                           BarCase{350, 330, -165, "350 / 700", "brown"},
-                                           BarCase{699, 659, -1, "699 / 700", "brown"},
-                                           BarCase{700, 660, 0, "700 / 700", "green"},
-                                           BarCase{900, 660, 0, "700 / 700", "green"}));
+INSTANTIATE_TEST_SUITE_P(
+    Counters, MissionBarTest,
+    ::testing::Values(BarCase{0, 3, -329, "0 / 700", "brown"}, BarCase{1, 3, -329, "1 / 700", "brown"},
+                      BarCase{350, 330, -165, "350 / 700", "brown"}, BarCase{699, 659, -1, "699 / 700", "brown"},
+                      BarCase{700, 660, 0, "700 / 700", "green"}, BarCase{900, 660, 0, "700 / 700", "green"}));
 
 TEST_F(MissionItemTest, CollectingPaysOnceAndAFurtherTapOrRestartPaysNothing) {
   MissionItem& row = Drawn(MissionType::WinRounds, 3, 1, 700);
@@ -116,7 +115,8 @@ TEST_F(MissionItemTest, CollectingPaysOnceAndAFurtherTapOrRestartPaysNothing) {
   EXPECT_EQ(Face(row), "complete");
   EXPECT_FALSE(row.progressBar->activeSelf());
   EXPECT_TRUE(row.progressBarComplete->activeSelf());
-  EXPECT_EQ(Object(Path(row, "Description")).GetComponent<Text>()->color, (Color{135 / 255.0f, 120 / 255.0f, 98 / 255.0f, 1}));
+  EXPECT_EQ(Object(Path(row, "Description")).GetComponent<Text>()->color,
+            (Color{135 / 255.0f, 120 / 255.0f, 98 / 255.0f, 1}));
 
   row.CollectRewardClick();
   EXPECT_EQ(Balance(), before + 6000);

@@ -193,9 +193,11 @@ class TrophyMissionTest : public MissionFixture {
   // Three more trophy cards; every card of the collection won, or all but one.
   static void AddTrophyCards(bool allWon) {
     for (int id = 1; id <= 3; ++id)
-      Engine::Get().CreateObject("TestCard" + std::to_string(id), &Cards())->AddComponent<TrophyCardItem>()->trophyId = id;
+      Engine::Get().CreateObject("TestCard" + std::to_string(id), &Cards())->AddComponent<TrophyCardItem>()->trophyId =
+          id;
     for (const auto& child : Cards().children())
-      if (auto* card = child->GetComponent<TrophyCardItem>()) Prefs::SetInt(StorageKeys::TrophyUnlocked(card->trophyId), 1);
+      if (auto* card = child->GetComponent<TrophyCardItem>())
+        Prefs::SetInt(StorageKeys::TrophyUnlocked(card->trophyId), 1);
     if (!allWon) Prefs::SetInt(StorageKeys::TrophyUnlocked(2), 0);
   }
   // The draw would take the trophy row (id 4) first, then 0, 1 and 2.

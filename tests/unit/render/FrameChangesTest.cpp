@@ -105,11 +105,11 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"canvas order", "RenderOrder", [] { Of<Canvas>("Above").sortOrder = -10; }},
         ChangeCase{"hidden object shown", "RenderOrder", [] { At("Above/Popup/Hidden").SetActive(true); }},
         // Nothing of these shows: the frame is not drawn.
-        ChangeCase{"under a hidden object", "RenderOrder",
-                   [] { Of<Image>("Above/Popup/Hidden").color.r = 0.5f; }, false},
+        ChangeCase{"under a hidden object", "RenderOrder", [] { Of<Image>("Above/Popup/Hidden").color.r = 0.5f; },
+                   false},
         ChangeCase{"tap target only", "RenderImages", [] { Of<Image>("Stage/Plain").raycastTarget ^= true; }, false},
-        ChangeCase{"empty object created", "RenderClip",
-                   [] { Engine::Get().CreateObject("Empty", &At("Stage")); }, false}),
+        ChangeCase{"empty object created", "RenderClip", [] { Engine::Get().CreateObject("Empty", &At("Stage")); },
+                   false}),
     [](const auto& param) {
       std::string name = param.param.name;
       for (char& c : name)
@@ -158,7 +158,7 @@ TEST_F(WindowFrames, AnOpaqueBackgroundOverTheWholeCanvasLeavesOnlyTheBarsToClea
   GameObject* badge = Engine::Get().CreateObject("Badge", stage);
   badge->AddComponent<Image>()->sprite = SpriteRef{"Sprites/Test/disc"};
   badge->rect.anchoredPosition = {-270, -480};  // in the middle of the red quadrant
-  MakeCanvas(400, 640);  // bars of 20 pixels on the left and the right
+  MakeCanvas(400, 640);                         // bars of 20 pixels on the left and the right
   SDL_Renderer* sdl = canvas_->renderer().sdl();
   SDL_SetRenderDrawColor(sdl, 255, 255, 255, 255);
   SDL_RenderClear(sdl);  // what a previous frame left

@@ -117,7 +117,7 @@ TEST_F(GoldenScene, ScrollViewsClipMasksCutRoundSlidersFillAndFieldsShowTheCaret
   EXPECT_COLOUR(ColourAt(360, 1600), 0xe0483au);  // an inset viewport: the content inside it
   for (const auto& [x, y] : {std::pair{90.f, 1600.f}, {640.f, 1600.f}, {360.f, 1465.f}, {360.f, 1735.f}})
     EXPECT_COLOUR(ColourAt(x, y), 0x3e5a9eu) << "content drawn in the inset at " << x << ", " << y;
-  EXPECT_COLOUR(ColourAt(70, 1600), 0xf5c542u);  // a frame beside the content is not clipped by the inset
+  EXPECT_COLOUR(ColourAt(70, 1600), 0xf5c542u);    // a frame beside the content is not clipped by the inset
   EXPECT_COLOUR(ColourAt(800, 140), 0xe0483au);    // inside the round mask
   EXPECT_COLOUR(ColourAt(735, 75), 0xf6dda6u);     // the mask's corner shows its own image only
   EXPECT_COLOUR(ColourAt(1045, 210), kStageDark);  // the picture does not spill beyond the mask

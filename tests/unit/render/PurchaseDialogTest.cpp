@@ -37,7 +37,8 @@ class PurchaseDialogTest : public RenderFixture {
 
 TEST_F(PurchaseDialogTest, ShowsTheProductItsPriceAndTheSandboxMark) {
   const auto labels = Labels();
-  for (const char* shown : {"coin_pack_2", "store id pelloran.coins.stack", "4.99 USD", "SANDBOX - no money is charged"})
+  for (const char* shown :
+       {"coin_pack_2", "store id pelloran.coins.stack", "4.99 USD", "SANDBOX - no money is charged"})
     EXPECT_NE(std::find(labels.begin(), labels.end(), shown), labels.end()) << shown;
 }
 

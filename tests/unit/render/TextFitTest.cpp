@@ -15,7 +15,9 @@ struct BreakCase {
   int maxWidth;
   std::vector<std::string> lines;
 };
-void PrintTo(const BreakCase& c, std::ostream* out) { *out << '"' << c.text << "\" within " << c.maxWidth << (c.wrap ? ", wrapped" : ""); }
+void PrintTo(const BreakCase& c, std::ostream* out) {
+  *out << '"' << c.text << "\" within " << c.maxWidth << (c.wrap ? ", wrapped" : "");
+}
 
 class BreakLinesCase : public ::testing::TestWithParam<BreakCase> {};
 

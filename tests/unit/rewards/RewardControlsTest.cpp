@@ -63,12 +63,21 @@ INSTANTIATE_TEST_SUITE_P(
     Controls, RewardControlsTest,
     ::testing::Values(
         ControlCase{"MenuTrophyButton", [] {}, "CanvasMainMenu/MenuButtons/Trophies", true},
-        ControlCase{"CollectionClose", [] { TrophiesWrapper::OpenPopup(); }, "CanvasPopups/Trophies/Panel/Close", false},
+        ControlCase{"CollectionClose", [] { TrophiesWrapper::OpenPopup(); }, "CanvasPopups/Trophies/Panel/Close",
+                    false},
         ControlCase{"BoxOpen", [] { LuckyBox::ShowPopup(); }, "CanvasPopups/LuckyBox/Panel/Open", true},
         ControlCase{"BoxClose", [] { LuckyBox::ShowPopup(); }, "CanvasPopups/LuckyBox/Panel/Close", false},
-        ControlCase{"PrizeCollect", [] { LuckyBox::ShowPopup(); LuckyBoxOpened::ShowPopup(); },
+        ControlCase{"PrizeCollect",
+                    [] {
+                      LuckyBox::ShowPopup();
+                      LuckyBoxOpened::ShowPopup();
+                    },
                     "CanvasPopups/LuckyBoxOpened/Panel/Collect", false},
-        ControlCase{"PrizeClose", [] { LuckyBox::ShowPopup(); LuckyBoxOpened::ShowPopup(); },
+        ControlCase{"PrizeClose",
+                    [] {
+                      LuckyBox::ShowPopup();
+                      LuckyBoxOpened::ShowPopup();
+                    },
                     "CanvasPopups/LuckyBoxOpened/Panel/Close", false},
         ControlCase{"BonusThanks", [] { DailyBonus::OpenPopup(); }, "CanvasPopups/DailyBonus/Panel/Collect", false},
         ControlCase{"BonusClose", [] { DailyBonus::OpenPopup(); }, "CanvasPopups/DailyBonus/Panel/Close", false}),

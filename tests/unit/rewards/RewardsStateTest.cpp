@@ -14,12 +14,11 @@ TEST_F(RewardsStateTest, EveryClassWideFieldStartsAtItsInitialValue) {
             Json({{"TrophyStateDictionary", Json::object()}, {"trophiesDataStoragePrefix", "trophy_unlocked_"}}));
   EXPECT_EQ(ClassState::ReadClass("LuckyBox"),
             Json({{"rotateFlag", false}, {"playSound", false}, {"rewardDue", false}}));
-  EXPECT_EQ(ClassState::ReadClass("LuckyBoxOpened"),
-            Json({{"trophyImageStatic", nullptr},
-                  {"mainLabelStatic", nullptr},
-                  {"goldWonStatic", nullptr},
-                  {"goldAmountWonStatic", nullptr},
-                  {"openTrophiesWindow", true}}));
+  EXPECT_EQ(ClassState::ReadClass("LuckyBoxOpened"), Json({{"trophyImageStatic", nullptr},
+                                                           {"mainLabelStatic", nullptr},
+                                                           {"goldWonStatic", nullptr},
+                                                           {"goldAmountWonStatic", nullptr},
+                                                           {"openTrophiesWindow", true}}));
   EXPECT_EQ(ClassState::ReadClass("DailyBonus"),
             Json({{"labelAmountStatic", nullptr}, {"DAILY_BONUS_LAST_DATE", "DAILY_BONUS_LAST_DATE"}}));
 }

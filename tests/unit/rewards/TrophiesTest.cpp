@@ -37,7 +37,8 @@ class TrophiesTest : public RewardsFixture {
   std::string StoreText() const {
     std::string text;
     for (const PrefEntry& e : store_->All())
-      text += e.key + "=" + std::to_string(e.intValue) + "/" + std::to_string(e.floatValue) + "/" + e.stringValue + "\n";
+      text +=
+          e.key + "=" + std::to_string(e.intValue) + "/" + std::to_string(e.floatValue) + "/" + e.stringValue + "\n";
     return text;
   }
   static std::string AllLogLines() {

@@ -25,7 +25,8 @@ void PrintTo(const BadCatalogue& c, std::ostream* os) { *os << c.name; }
 class BadCatalogueTest : public ::testing::TestWithParam<BadCatalogue> {};
 
 TEST_P(BadCatalogueTest, TheErrorNamesTheFileTheProductAndTheField) {
-  const auto file = std::filesystem::temp_directory_path() / ("pelloran-catalogue-" + std::string(GetParam().name) + ".json");
+  const auto file =
+      std::filesystem::temp_directory_path() / ("pelloran-catalogue-" + std::string(GetParam().name) + ".json");
   std::ofstream(file) << R"({"products": [)" << GetParam().product << "]}";
   std::string error;
   EXPECT_FALSE(LoadStoreCatalogue(file, error));

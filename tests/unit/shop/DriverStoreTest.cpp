@@ -49,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadRequest{"bad_outcome_after_a_good_one", R"({"queue": ["approve", "refund"], "init": "hanging"})",
                    "an outcome is approve, decline, cancel, slow[:SECONDS], deferred or interrupted, got \"refund\""},
         BadRequest{"queue_not_a_list", R"({"queue": "approve"})", "\"queue\" is a list of outcomes"},
-        BadRequest{"settle_without_answer", R"({"settle": "sandbox-1"})", "\"settle\" needs \"approve\": true or false"},
+        BadRequest{"settle_without_answer", R"({"settle": "sandbox-1"})",
+                   "\"settle\" needs \"approve\": true or false"},
         BadRequest{"settle_unknown", R"({"settle": "sandbox-5", "approve": true})",
                    "no deferred transaction \"sandbox-5\""}),
     [](const auto& param) { return std::string(param.param.name); });

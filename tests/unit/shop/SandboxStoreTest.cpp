@@ -252,8 +252,8 @@ TEST_F(SandboxStoreTest, EveryCallAndCallbackIsAPlatformEvent) {
   std::vector<std::string> calls;
   for (const Json& event : PlatformEvents::Take())
     if (event["type"] == "purchase") calls.push_back(event["call"]);
-  EXPECT_EQ(calls, (Calls{"Initialize", "OnInitialized", "QueueOutcome", "InitiatePurchase", "Outcome",
-                          "OnPurchaseFailed"}));
+  EXPECT_EQ(calls,
+            (Calls{"Initialize", "OnInitialized", "QueueOutcome", "InitiatePurchase", "Outcome", "OnPurchaseFailed"}));
 }
 
 }  // namespace

@@ -12,11 +12,11 @@
 #include "platform/services/purchase/PurchaseService.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/ui/Text.h"
+#include "settings/VolumeButton.h"
 #include "shop/IAPManager.h"
 #include "shop/NoCoinsWrapper.h"
 #include "shop/PurchaseScussessfulWrapper.h"
 #include "shop/ShopPopupWrapper.h"
-#include "settings/VolumeButton.h"
 #include "unit/shop/SandboxFixture.h"
 
 namespace pelloran::testing {
@@ -167,7 +167,8 @@ TEST_F(ShopTest, ACancelledPurchaseLogsTheStoreIdAndChangesNothing) {
   store_->QueueChoice({SandboxOutcome::Cancel});
   BuyInShop(2);
   Advance(kFrame);
-  EXPECT_EQ(Log::TakeLines().back(), "OnPurchaseFailed: FAIL. Product: 'pelloran.coins.stack', PurchaseFailureReason: Cancelled");
+  EXPECT_EQ(Log::TakeLines().back(),
+            "OnPurchaseFailed: FAIL. Product: 'pelloran.coins.stack', PurchaseFailureReason: Cancelled");
   EXPECT_EQ(Balance(), kFirstBalance);
   EXPECT_TRUE(Open("Shop"));
   EXPECT_FALSE(Open("PurchaseSuccessful"));

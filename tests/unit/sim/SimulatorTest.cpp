@@ -26,10 +26,10 @@ SimConfig SmallRun() {
   config.spins = 240;
   config.seed = 99;
   config.contentDir = PELLORAN_CONTENT_DIR;
-  config.outDir = (std::filesystem::temp_directory_path() /
-                   ("pelloran-sim-test-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-                      .string();
+  config.outDir =
+      (std::filesystem::temp_directory_path() / ("pelloran-sim-test-" + std::to_string(::getpid()) + "-" +
+                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+          .string();
   return config;
 }
 
@@ -91,7 +91,8 @@ TEST_F(SimulatorTest, TablesHoldOneRowPerGamePerMinuteAndPerWayOfWinning) {
   for (const auto& line : minutes) EXPECT_EQ(Columns(line), 9u) << line;
   const auto pays = Lines(std::filesystem::path(config_.outDir) / "pays.csv");
   EXPECT_NE(std::find(pays.begin(), pays.end(), "game,what_paid,times,per_1000_spins"), pays.end());
-  EXPECT_TRUE(std::any_of(pays.begin(), pays.end(), [](const auto& line) { return line.starts_with("1,set_of_level1,"); }));
+  EXPECT_TRUE(
+      std::any_of(pays.begin(), pays.end(), [](const auto& line) { return line.starts_with("1,set_of_level1,"); }));
   for (const auto& line : pays) EXPECT_EQ(Columns(line), 4u) << line;
 }
 

@@ -23,9 +23,15 @@ PrefEntry String(const std::string& key, const std::string& value) {
 
 void Write(PrefsStore& store, const PrefEntry& entry) {
   switch (entry.type) {
-    case PrefType::Int: store.SetInt(entry.key, entry.intValue); break;
-    case PrefType::Float: store.SetFloat(entry.key, entry.floatValue); break;
-    case PrefType::String: store.SetString(entry.key, entry.stringValue); break;
+    case PrefType::Int:
+      store.SetInt(entry.key, entry.intValue);
+      break;
+    case PrefType::Float:
+      store.SetFloat(entry.key, entry.floatValue);
+      break;
+    case PrefType::String:
+      store.SetString(entry.key, entry.stringValue);
+      break;
   }
 }
 
@@ -34,12 +40,16 @@ void ExpectHolds(const PrefsStore& store, const PrefEntry& entry) {
   SCOPED_TRACE("key \"" + entry.key + "\"");
   ASSERT_TRUE(store.HasKey(entry.key));
   switch (entry.type) {
-    case PrefType::Int: EXPECT_EQ(store.GetInt(entry.key, 12345), entry.intValue); break;
+    case PrefType::Int:
+      EXPECT_EQ(store.GetInt(entry.key, 12345), entry.intValue);
+      break;
     case PrefType::Float:
       EXPECT_EQ(std::bit_cast<uint32_t>(store.GetFloat(entry.key, 12345.0f)), std::bit_cast<uint32_t>(entry.floatValue))
           << store.GetFloat(entry.key) << " instead of " << entry.floatValue;
       break;
-    case PrefType::String: EXPECT_EQ(store.GetString(entry.key, "default"), entry.stringValue); break;
+    case PrefType::String:
+      EXPECT_EQ(store.GetString(entry.key, "default"), entry.stringValue);
+      break;
   }
 }
 

@@ -60,7 +60,10 @@ TEST(DateTimeParts, TimeOfDayReadsBackWhatWasBuilt) {
 struct BadParts {
   int year, month, day, hour, minute, second, millisecond;
 };
-void PrintTo(const BadParts& c, std::ostream* out) { *out << c.year << "-" << c.month << "-" << c.day << " " << c.hour << ":" << c.minute << ":" << c.second << "." << c.millisecond; }
+void PrintTo(const BadParts& c, std::ostream* out) {
+  *out << c.year << "-" << c.month << "-" << c.day << " " << c.hour << ":" << c.minute << ":" << c.second << "."
+       << c.millisecond;
+}
 
 class DateTimeBadParts : public ::testing::TestWithParam<BadParts> {};
 

@@ -28,19 +28,19 @@ TEST_P(ParseIsoDayTest, ReadsTheLocalDayOrNone) {
 
 INSTANTIATE_TEST_SUITE_P(
     StoredTexts, ParseIsoDayTest,
-    ::testing::Values(
-        DayCase{"Midnight", "2024-01-15T00:00:00.0000000+01:00", DateTime::FromParts(2024, 1, 15)},
-        DayCase{"LateInTheDay", "2024-01-15T23:59:59.9999999+01:00", DateTime::FromParts(2024, 1, 15)},
-        DayCase{"SummerOffset", "2024-07-01T00:00:00.0000000+02:00", DateTime::FromParts(2024, 7, 1)},
-        // Midnight in Kolkata is the evening before in Berlin.
-        DayCase{"OtherZoneMovesTheDay", "2024-01-15T00:00:00.0000000+05:30", DateTime::FromParts(2024, 1, 14)},
-        DayCase{"Empty", "", std::nullopt}, DayCase{"Word", "yesterday", std::nullopt},
-        DayCase{"NoMonth13", "2024-13-01T00:00:00.0000000+01:00", std::nullopt},
-        DayCase{"NoFeb30", "2024-02-30T00:00:00.0000000+01:00", std::nullopt},
-        DayCase{"DateOnly", "2024-01-15", std::nullopt},
-        DayCase{"TrailingText", "2024-01-15T00:00:00.0000000+01:00x", std::nullopt},
-        DayCase{"BeforeTheCalendar", "0001-01-01T00:00:00.0000000+14:00", std::nullopt},
-        DayCase{"AfterTheCalendar", "9999-12-31T23:00:00.0000000-14:00", std::nullopt}),
+    ::testing::Values(DayCase{"Midnight", "2024-01-15T00:00:00.0000000+01:00", DateTime::FromParts(2024, 1, 15)},
+                      DayCase{"LateInTheDay", "2024-01-15T23:59:59.9999999+01:00", DateTime::FromParts(2024, 1, 15)},
+                      DayCase{"SummerOffset", "2024-07-01T00:00:00.0000000+02:00", DateTime::FromParts(2024, 7, 1)},
+                      // Midnight in Kolkata is the evening before in Berlin.
+                      DayCase{"OtherZoneMovesTheDay", "2024-01-15T00:00:00.0000000+05:30",
+                              DateTime::FromParts(2024, 1, 14)},
+                      DayCase{"Empty", "", std::nullopt}, DayCase{"Word", "yesterday", std::nullopt},
+                      DayCase{"NoMonth13", "2024-13-01T00:00:00.0000000+01:00", std::nullopt},
+                      DayCase{"NoFeb30", "2024-02-30T00:00:00.0000000+01:00", std::nullopt},
+                      DayCase{"DateOnly", "2024-01-15", std::nullopt},
+                      DayCase{"TrailingText", "2024-01-15T00:00:00.0000000+01:00x", std::nullopt},
+                      DayCase{"BeforeTheCalendar", "0001-01-01T00:00:00.0000000+14:00", std::nullopt},
+                      DayCase{"AfterTheCalendar", "9999-12-31T23:00:00.0000000-14:00", std::nullopt}),
     CaseName);
 
 TEST(IsoDayText, WritesTodaysMidnightAndReadsBackAsToday) {
