@@ -3,6 +3,7 @@
 #include <string>
 
 #include "account/StatusGold.h"
+#include "board/WeaponIcon.h"
 #include "menus/ProfileItems.h"
 #include "menus/UserInfoPopupWrapper.h"
 #include "platform/core/GameObject.h"
@@ -51,6 +52,7 @@ void WeaponItem::OnTap() {
   UserInfoPopupWrapper::DeselectAllWeapons();
   SetBackground(kSelectedSprite);
   StatusGold::SetWeaponSelectedId(weaponId);
+  WeaponIcon::InitWeapon();
   PlayTapSound(gameObject());
 }
 

@@ -103,6 +103,9 @@ TEST_F(ProfileTest, PickingAWeaponMovesTheSelectionAndStoresIt) {
   EXPECT_EQ(Background(0), WeaponItem::kAvailableSprite);
   EXPECT_EQ(Background(3), WeaponItem::kLockedSprite);
   EXPECT_EQ(StatusGold::GetWeaponSelectedId(), 2);
+  EXPECT_EQ(Object("CanvasMainMenu/WeaponIcon/Weapon").GetComponent<Image>()->sprite.path,
+            "Sprites/MainMenu/UserInfo/Weapons/w2")
+      << "the weapon icon shows the weapon picked";
 }
 
 TEST_F(ProfileTest, AWeaponReachedMeanwhileOpensAtTheNextShowing) {
