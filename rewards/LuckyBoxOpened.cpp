@@ -4,6 +4,7 @@
 #include "menus/Popups.h"
 #include "missions/MissionPopupWrapper.h"
 #include "platform/core/ClassState.h"
+#include "platform/core/CopiedFields.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handlers.h"
 #include "platform/text/NumberFormat.h"
@@ -32,27 +33,23 @@ void Reveal(const Ref<GameObject>& prize) {
 
 }  // namespace
 
+namespace {
+
+// The result's picture and labels, copied into class-wide copies at creation.
+#define COPIED(field) PELLORAN_COPIED_FIELD(LuckyBoxOpened, field, field##Static, Creation)
+constexpr CopiedFieldTable kResultParts(COPIED(trophyImage), COPIED(mainLabel), COPIED(goldWon), COPIED(goldAmountWon));
+#undef COPIED
+
+}  // namespace
+
 void LuckyBoxOpened::Statics::Visit(FieldVisitor& v) {
-  v.Field("trophyImageStatic", trophyImageStatic);
-  v.Field("mainLabelStatic", mainLabelStatic);
-  v.Field("goldWonStatic", goldWonStatic);
-  v.Field("goldAmountWonStatic", goldAmountWonStatic);
+  kResultParts.VisitCopies(v, *this);
   v.Field("openTrophiesWindow", openTrophiesWindow);
 }
 
-void LuckyBoxOpened::VisitFields(FieldVisitor& v) {
-  v.Field("trophyImage", trophyImage);
-  v.Field("mainLabel", mainLabel);
-  v.Field("goldWon", goldWon);
-  v.Field("goldAmountWon", goldAmountWon);
-}
+void LuckyBoxOpened::VisitFields(FieldVisitor& v) { kResultParts.VisitFields(v, *this); }
 
-void LuckyBoxOpened::Awake() {
-  statics.trophyImageStatic = trophyImage;
-  statics.mainLabelStatic = mainLabel;
-  statics.goldWonStatic = goldWon;
-  statics.goldAmountWonStatic = goldAmountWon;
-}
+void LuckyBoxOpened::Awake() { kResultParts.Copy(*this, statics, CopyWhen::Creation); }
 
 // Opening again (a second tap, a refresh) shows the same result and pays nothing more.
 void LuckyBoxOpened::ShowPopup() {

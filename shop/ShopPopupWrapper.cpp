@@ -3,6 +3,7 @@
 #include "account/StatusGold.h"
 #include "menus/Popups.h"
 #include "platform/core/ClassState.h"
+#include "platform/core/CopiedFields.h"
 #include "platform/core/Handlers.h"
 #include "platform/text/NumberFormat.h"
 
@@ -15,26 +16,21 @@ void Show(const Ref<Text>& label, int coins) {
 
 }  // namespace
 
-void ShopPopupWrapper::Statics::Visit(FieldVisitor& v) {
-  v.Field("textCoinPack1Static", textCoinPack1Static);
-  v.Field("textCoinPack2Static", textCoinPack2Static);
-  v.Field("textCoinPack3Static", textCoinPack3Static);
-  v.Field("textCoinPack4Static", textCoinPack4Static);
-}
+namespace {
 
-void ShopPopupWrapper::VisitFields(FieldVisitor& v) {
-  v.Field("textCoinPack1", textCoinPack1);
-  v.Field("textCoinPack2", textCoinPack2);
-  v.Field("textCoinPack3", textCoinPack3);
-  v.Field("textCoinPack4", textCoinPack4);
-}
+// The four pack labels, copied into class-wide copies at creation.
+#define COPIED(field) PELLORAN_COPIED_FIELD(ShopPopupWrapper, field, field##Static, Creation)
+constexpr CopiedFieldTable kPackLabels(COPIED(textCoinPack1), COPIED(textCoinPack2), COPIED(textCoinPack3),
+                                       COPIED(textCoinPack4));
+#undef COPIED
 
-void ShopPopupWrapper::Awake() {
-  statics.textCoinPack1Static = textCoinPack1;
-  statics.textCoinPack2Static = textCoinPack2;
-  statics.textCoinPack3Static = textCoinPack3;
-  statics.textCoinPack4Static = textCoinPack4;
-}
+}  // namespace
+
+void ShopPopupWrapper::Statics::Visit(FieldVisitor& v) { kPackLabels.VisitCopies(v, *this); }
+
+void ShopPopupWrapper::VisitFields(FieldVisitor& v) { kPackLabels.VisitFields(v, *this); }
+
+void ShopPopupWrapper::Awake() { kPackLabels.Copy(*this, statics, CopyWhen::Creation); }
 
 void ShopPopupWrapper::ShowPopup() {
   if (!Popups::Open(kPopupName)) return;
