@@ -7,6 +7,7 @@
 #include "menus/AvatarWrapper.h"
 #include "menus/Popups.h"
 #include "platform/core/ClassState.h"
+#include "platform/core/CopiedFields.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handlers.h"
 #include "platform/text/NumberFormat.h"
@@ -75,35 +76,29 @@ void PlayFanfare(GameObject& popup) {
   sound->Play();
 }
 
+// The level, unlock and bonus parts of the popup, copied into class-wide copies at creation.
+#define COPIED(field) PELLORAN_COPIED_FIELD(LevelUpWrapper, field, field##Static, Creation)
+constexpr CopiedFieldTable kPopupParts(COPIED(levelText), COPIED(itemUnlocked), COPIED(labelUnlocked),
+                                       COPIED(maskUnlocked), COPIED(bonusAmountText));
+#undef COPIED
+
 }  // namespace
 
 void LevelUpWrapper::Statics::Visit(FieldVisitor& v) {
-  v.Field("levelTextStatic", levelTextStatic);
-  v.Field("itemUnlockedStatic", itemUnlockedStatic);
-  v.Field("labelUnlockedStatic", labelUnlockedStatic);
-  v.Field("maskUnlockedStatic", maskUnlockedStatic);
-  v.Field("bonusAmountTextStatic", bonusAmountTextStatic);
+  kPopupParts.VisitCopies(v, *this);
   v.Field("rotateFlag", rotateFlag);
   v.Field("itemType", itemType);
 }
 
 void LevelUpWrapper::VisitFields(FieldVisitor& v) {
-  v.Field("levelText", levelText);
-  v.Field("itemUnlocked", itemUnlocked);
-  v.Field("labelUnlocked", labelUnlocked);
-  v.Field("maskUnlocked", maskUnlocked);
-  v.Field("bonusAmountText", bonusAmountText);
+  kPopupParts.VisitFields(v, *this);
   v.Field("effect", effect);
   v.Observe("rotationEuler", rotationEuler);
 }
 
 void LevelUpWrapper::Awake() {
   if (levelText) levelText->text = std::to_string(StatusGold::GetPlayerLevel());
-  statics.levelTextStatic = levelText;
-  statics.itemUnlockedStatic = itemUnlocked;
-  statics.labelUnlockedStatic = labelUnlocked;
-  statics.maskUnlockedStatic = maskUnlocked;
-  statics.bonusAmountTextStatic = bonusAmountText;
+  kPopupParts.Copy(*this, statics, CopyWhen::Creation);
 }
 
 // The angle is kept between openings, so the rays go on from where they stopped.

@@ -8,6 +8,7 @@
 #include "menus/UserInfoPopupWrapper.h"
 #include "menus/UserNameWrapper.h"
 #include "platform/core/ClassState.h"
+#include "platform/core/CopiedFields.h"
 #include "platform/core/GameObject.h"
 #include "platform/random/Random.h"
 #include "platform/store/PrefsStore.h"
@@ -35,6 +36,11 @@ void PlaceGauge(GameObject& gauge, int width, int baseX, float height, float y) 
   gauge.rect.anchoredPosition = {static_cast<float>(baseX + width / 2), y};
 }
 
+// The avatar picture and the name label, copied into class-wide copies at the start.
+#define COPIED(field) PELLORAN_COPIED_FIELD(UserInfo, field, field##Static, Start)
+constexpr CopiedFieldTable kPanelParts(COPIED(avatar), COPIED(userName));
+#undef COPIED
+
 }  // namespace
 
 void UserInfo::Statics::Visit(FieldVisitor& v) {
@@ -48,15 +54,13 @@ void UserInfo::Statics::Visit(FieldVisitor& v) {
   v.Field("counterXp", counterXp);
   v.Field("playerLevel", playerLevel);
   v.Field("modifiedXpCounter", modifiedXpCounter);
-  v.Field("avatarStatic", avatarStatic);
+  kPanelParts.VisitCopies(v, *this);
   v.Field("AVATAR_ID", AVATAR_ID);
-  v.Field("userNameStatic", userNameStatic);
   v.Field("USER_NAME", USER_NAME);
 }
 
 void UserInfo::VisitFields(FieldVisitor& v) {
-  v.Field("avatar", avatar);
-  v.Field("userName", userName);
+  kPanelParts.VisitFields(v, *this);
   v.Observe("spinCounter", spinCounter);
   v.Observe("gougeOrange", gougeOrange);
   v.Observe("gougeGreen", gougeGreen);
@@ -66,8 +70,7 @@ void UserInfo::VisitFields(FieldVisitor& v) {
 // The menu canvas is built anew at every return home, so the panel draws
 // itself from the class-wide counters each time it starts.
 void UserInfo::Start() {
-  statics.avatarStatic = avatar;
-  statics.userNameStatic = userName;
+  kPanelParts.Copy(*this, statics, CopyWhen::Start);
   BindChildren();
   statics.counterPowerUp = StatusGold::GetSpinCount();
   statics.modifiedPowerUpCounter = true;

@@ -3,6 +3,7 @@
 #include "menus/Popups.h"
 #include "platform/core/Calls.h"
 #include "platform/core/ClassState.h"
+#include "platform/core/CopiedFields.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handlers.h"
 #include "platform/store/PrefsStore.h"
@@ -19,28 +20,26 @@ float CachedVolume(std::optional<float>& cache, const std::string& key, float fa
   return *cache;
 }
 
+// The two volume sliders, copied into class-wide copies at creation.
+#define COPIED(field) PELLORAN_COPIED_FIELD(PopupSettings, field, field##Static, Creation)
+constexpr CopiedFieldTable kSliders(COPIED(sliderVolumeMusic), COPIED(sliderVolumeEffects));
+#undef COPIED
+
 }  // namespace
 
 void PopupSettings::Statics::Visit(FieldVisitor& v) {
   v.Field("SETTINGS_VOLUME_MUSIC", SETTINGS_VOLUME_MUSIC);
   v.Field("SETTINGS_VOLUME_EFFECTS", SETTINGS_VOLUME_EFFECTS);
-  v.Field("sliderVolumeMusicStatic", sliderVolumeMusicStatic);
-  v.Field("sliderVolumeEffectsStatic", sliderVolumeEffectsStatic);
+  kSliders.VisitCopies(v, *this);
   v.Field("volumeMusic", volumeMusic);
   v.Field("volumeEffects", volumeEffects);
   v.Field("lastTimeEffectsChanged", lastTimeEffectsChanged);
   v.Field("popupJustopened", popupJustopened);
 }
 
-void PopupSettings::VisitFields(FieldVisitor& v) {
-  v.Field("sliderVolumeMusic", sliderVolumeMusic);
-  v.Field("sliderVolumeEffects", sliderVolumeEffects);
-}
+void PopupSettings::VisitFields(FieldVisitor& v) { kSliders.VisitFields(v, *this); }
 
-void PopupSettings::Awake() {
-  statics.sliderVolumeMusicStatic = sliderVolumeMusic;
-  statics.sliderVolumeEffectsStatic = sliderVolumeEffects;
-}
+void PopupSettings::Awake() { kSliders.Copy(*this, statics, CopyWhen::Creation); }
 
 void PopupSettings::OpenPopup() {
   if (!Popups::Open(kPopupName)) return;
