@@ -2,6 +2,7 @@
 // and a full set opens the lucky box and empties the slots ten seconds later.
 #include <algorithm>
 
+#include "account/StorageKeys.h"
 #include "board/GameWrapper.h"
 #include "board/SkipMissing.h"
 #include "missions/MissionPopupWrapper.h"
@@ -38,9 +39,7 @@ void ShowSlot(Image& slot, bool full) {
 }
 }  // namespace
 
-std::string GameWrapper::GetSpecialItemPrefsKey() {
-  return "gameSpecialWinCount" + std::to_string(statics.GameIdStatic);
-}
+std::string GameWrapper::GetSpecialItemPrefsKey() { return StorageKeys::GameSpecialWinCount(statics.GameIdStatic); }
 
 // Slots 1..filled of those in use show the item, the others the empty picture.
 void GameWrapper::ShowSpecialItems(int filled) {
