@@ -6,13 +6,12 @@
 #include <sstream>
 
 #include "blackbox/GameProcess.h"
+#include "blackbox/Requests.h"
 
 namespace pelloran::blackbox {
 namespace {
 
-std::vector<std::string> Args(const TempDir& dir) {
-  return {"--data-dir", dir.str(), "--clock", "2026-12-23T10:00:00", "--seed", "7"};
-}
+std::vector<std::string> Args(const TempDir& dir) { return RunArgs(dir, "2026-12-23T10:00:00", 7); }
 
 TEST(EngineBlackBox, AnswersEveryRequestAndKeepsGoingAfterBadOnes) {
   TempDir dir;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "blackbox/GameProcess.h"
+#include "blackbox/Requests.h"
 
 namespace pelloran::blackbox {
 namespace {
@@ -22,35 +23,10 @@ struct Item {
 
 class AccountBlackBox : public ::testing::Test {
  protected:
-  std::vector<std::string> Args() const {
-    return {"--data-dir", dir_.str(), "--clock", "2026-03-14T09:30:00", "--seed", "11"};
-  }
-  static Json Ask(GameProcess& game, const Json& request) {
-    const Json answer = game.Request(request);
-    EXPECT_EQ(answer["ok"], true) << request << " -> " << answer;
-    return answer;
-  }
-  static void Advance(GameProcess& game, double seconds) { Ask(game, {{"cmd", "advance"}, {"seconds", seconds}}); }
-  static Json Object(GameProcess& game, const std::string& path) {
-    return Ask(game, {{"cmd", "object"}, {"path", path}})["object"];
-  }
-  // The first component of that type on the object.
-  static Json Component(GameProcess& game, const std::string& path, const std::string& type) {
-    const Json object = Object(game, path);
-    for (const Json& component : object["components"])
-      if (component["type"] == type) return component;
-    ADD_FAILURE() << "no " << type << " on " << path;
-    return Json::object();
-  }
-  static std::string TextOf(GameProcess& game, const std::string& path) {
-    return Component(game, path, "Text")["text"];
-  }
+  std::vector<std::string> Args() const { return RunArgs(dir_, "2026-03-14T09:30:00", 11); }
   // Boxes of Temple Gems: 0.29 up to 0.33 draws the third symbol (a pair pays 1510
   // at level 1), 0.33 up to 0.36 the fourth (a pair pays 1790).
-  static void OpenBox(GameProcess& game, int id, double draw) {
-    Ask(game, {{"cmd", "random"}, {"queue", {draw}}});
-    Ask(game, {{"cmd", "tap"}, {"path", "Game/Board/Box" + std::to_string(id)}});
-  }
+  static void OpenBox(GameProcess& game, int id, double draw) { TapBox(game, id, {draw}); }
   // What the lists of the profile, the avatar chooser and the trophies unlock at this
   // level, looked up in the order the popup reads them; none when no list names it.
   static std::optional<Item> ListedUnlock(GameProcess& game, int level) {
@@ -97,14 +73,14 @@ TEST_F(AccountBlackBox, AFreshPlayerLevelsUpSeesThePopupAndFindsThePanelAfterARe
   {
     GameProcess game(Args());
     Advance(game, 0.2);
-    name = Ask(game, {{"cmd", "prefs"}})["prefs"]["user_name"]["value"];
+    name = Prefs(game)["user_name"]["value"];
     EXPECT_TRUE(std::regex_match(name, std::regex("Player 1[0-9]{4}")));
     EXPECT_EQ(TextOf(game, std::string(kPanel) + "Name"), name);
     EXPECT_EQ(TextOf(game, std::string(kPanel) + "LevelBadge/Level"), "1");
 
-    Ask(game, {{"cmd", "tap"}, {"path", "MainMenuScreen/Games/Game1"}});
+    Tap(game, "MainMenuScreen/Games/Game1");
     Advance(game, 1.0);
-    ASSERT_EQ(Ask(game, {{"cmd", "scene"}})["scene"], "Game1Scene");
+    ASSERT_EQ(Scene(game), "Game1Scene");
     OpenBox(game, 0, 0.30);
     OpenBox(game, 1, 0.31);
     Advance(game, 3.0);
@@ -122,7 +98,7 @@ TEST_F(AccountBlackBox, AFreshPlayerLevelsUpSeesThePopupAndFindsThePanelAfterARe
       EXPECT_EQ(TextOf(game, std::string(kPopup) + "Item/Caption"), unlock->caption);
       EXPECT_EQ(Component(game, std::string(kPopup) + "Item/Caption/Frame/Icon", "Image")["sprite"], unlock->icon);
     }
-    Ask(game, {{"cmd", "tap"}, {"path", "CanvasPopups/LevelUp/Collect"}});
+    Tap(game, "CanvasPopups/LevelUp/Collect");
     EXPECT_FALSE(Object(game, "CanvasPopups/LevelUp")["active"]);
   }
   GameProcess again(Args());
@@ -145,13 +121,13 @@ TEST_F(AccountBlackBox, ReachingLevelTenAnnouncesTheSeventhGameAndItsTapClosesTh
   {
     GameProcess first(Args());
     Advance(first, 0.2);
-    Ask(first, {{"cmd", "prefs.set"}, {"key", "playerLevel"}, {"type", "int"}, {"value", 9}});
-    Ask(first, {{"cmd", "prefs.set"}, {"key", "playerXpCount"}, {"type", "int"}, {"value", 115000}});
+    SetIntPref(first, "playerLevel", 9);
+    SetIntPref(first, "playerXpCount", 115000);
   }
   GameProcess game(Args());
   Advance(game, 0.2);
   EXPECT_EQ(TextOf(game, std::string(kPanel) + "LevelBadge/Level"), "9");
-  Ask(game, {{"cmd", "tap"}, {"path", "MainMenuScreen/Games/Game1"}});
+  Tap(game, "MainMenuScreen/Games/Game1");
   Advance(game, 1.0);
   OpenBox(game, 0, 0.30);
   OpenBox(game, 1, 0.31);  // 1.45 x 1510 = 2189 passes the 116000 of level 9
@@ -162,9 +138,9 @@ TEST_F(AccountBlackBox, ReachingLevelTenAnnouncesTheSeventhGameAndItsTapClosesTh
   EXPECT_EQ(TextOf(game, std::string(kPopup) + "Item/Caption"), "Game");
   EXPECT_EQ(Component(game, std::string(kPopup) + "Item/Caption/Frame/Icon", "Image")["sprite"],
             "Sprites/MainMenu/GameImages/GameIconGame7");
-  Ask(game, {{"cmd", "tap"}, {"path", std::string(kPopup) + "Item"}});
+  Tap(game, std::string(kPopup) + "Item");
   EXPECT_FALSE(Object(game, "CanvasPopups/LevelUp")["active"]);
-  EXPECT_EQ(Ask(game, {{"cmd", "field"}, {"name", "LevelUpWrapper.rotateFlag"}})["value"], false);
+  EXPECT_EQ(Field(game, "LevelUpWrapper.rotateFlag"), false);
 }
 
 }  // namespace

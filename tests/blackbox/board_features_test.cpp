@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "blackbox/GameProcess.h"
+#include "blackbox/Requests.h"
 
 namespace pelloran::blackbox {
 namespace {
@@ -20,39 +21,7 @@ constexpr double kNoCheer = 0.9;
 
 class BoardFeaturesBlackBox : public ::testing::Test {
  protected:
-  std::vector<std::string> Args() const {
-    return {"--data-dir", dir_.str(), "--clock", "2026-03-14T09:30:00", "--seed", "5"};
-  }
-  static Json Ask(GameProcess& game, const Json& request) {
-    const Json answer = game.Request(request);
-    EXPECT_EQ(answer["ok"], true) << request << " -> " << answer;
-    return answer;
-  }
-  static Json Field(GameProcess& game, const std::string& name) {
-    return Ask(game, {{"cmd", "field"}, {"name", name}})["value"];
-  }
-  static void Advance(GameProcess& game, double seconds) { Ask(game, {{"cmd", "advance"}, {"seconds", seconds}}); }
-  static void Draws(GameProcess& game, const std::vector<double>& values) {
-    Ask(game, {{"cmd", "random"}, {"queue", values}});
-  }
-  static void TapBox(GameProcess& game, int id) {
-    Ask(game, {{"cmd", "tap"}, {"path", "Game/Board/Box" + std::to_string(id)}});
-  }
-  static void TapBox(GameProcess& game, int id, const std::vector<double>& draws) {
-    Draws(game, draws);
-    TapBox(game, id);
-  }
-  // The observable state of one component of the object at the path.
-  static Json Component(GameProcess& game, const std::string& path, const std::string& type) {
-    const Json object = Ask(game, {{"cmd", "object"}, {"path", path}})["object"];
-    for (const Json& component : object["components"])
-      if (component["type"] == type) return component;
-    ADD_FAILURE() << path << " has no " << type;
-    return {};
-  }
-  static std::string BoxState(GameProcess& game, int id) {
-    return Component(game, "Game/Board/Box" + std::to_string(id), "GameBoxBase")["state"];
-  }
+  std::vector<std::string> Args() const { return RunArgs(dir_, "2026-03-14T09:30:00", 5); }
   static std::string Slots(GameProcess& game, int count) {
     std::string shown;
     for (int k = 1; k <= count; ++k) {
@@ -61,16 +30,14 @@ class BoardFeaturesBlackBox : public ::testing::Test {
     }
     return shown;
   }
-  static Json Prefs(GameProcess& game) { return Ask(game, {{"cmd", "prefs"}})["prefs"]; }
-  static void EnterGame(GameProcess& game, int id) {
+  // The menu settles before the game's button is tapped.
+  static void EnterGameSettled(GameProcess& game, int id) {
     Advance(game, 0.5);
-    Ask(game, {{"cmd", "tap"}, {"path", "MainMenuScreen/Games/Game" + std::to_string(id)}});
-    Advance(game, 1.0);
-    ASSERT_EQ(Ask(game, {{"cmd", "scene"}})["scene"], "Game" + std::to_string(id) + "Scene");
+    EnterGame(game, id);
   }
   void StartAsLevel20() {
     GameProcess first(Args());
-    Ask(first, {{"cmd", "prefs.set"}, {"key", "playerLevel"}, {"type", "int"}, {"value", 20}});
+    SetIntPref(first, "playerLevel", 20);
   }
 
   TempDir dir_;
@@ -80,7 +47,7 @@ TEST_F(BoardFeaturesBlackBox, BombsChainSpecialItemsCompleteASetAndTheCountSurvi
   StartAsLevel20();
   {
     GameProcess game(Args());
-    EnterGame(game, 2);
+    EnterGameSettled(game, 2);
     TapBox(game, 12, {kBomb});
     TapBox(game, 6, {kBomb});
     Advance(game, 0.8);
@@ -114,7 +81,7 @@ TEST_F(BoardFeaturesBlackBox, BombsChainSpecialItemsCompleteASetAndTheCountSurvi
     EXPECT_EQ(Prefs(game)["gameSpecialWinCount2"]["value"], 2);
   }
   GameProcess again(Args());
-  EnterGame(again, 2);
+  EnterGameSettled(again, 2);
   EXPECT_EQ(Slots(again, 3), "FF.");
   EXPECT_EQ(Prefs(again)["gameSpecialWinCount2"]["value"], 2);
 }
@@ -122,7 +89,7 @@ TEST_F(BoardFeaturesBlackBox, BombsChainSpecialItemsCompleteASetAndTheCountSurvi
 TEST_F(BoardFeaturesBlackBox, TheMummyStealsTheFirstOpenPrizeAtItsTenthStep) {
   StartAsLevel20();
   GameProcess game(Args());
-  EnterGame(game, 4);
+  EnterGameSettled(game, 4);
   TapBox(game, 3, {kLevel1});
   TapBox(game, 9, {kLevel2});
   for (int id : {0, 1, 2, 4, 5, 6, 7}) TapBox(game, id, {kNothing});

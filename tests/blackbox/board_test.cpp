@@ -5,34 +5,15 @@
 #include <regex>
 
 #include "blackbox/GameProcess.h"
+#include "blackbox/Requests.h"
 
 namespace pelloran::blackbox {
 namespace {
 
 class BoardBlackBox : public ::testing::Test {
  protected:
-  std::vector<std::string> Args() const {
-    return {"--data-dir", dir_.str(), "--clock", "2026-03-14T09:30:00", "--seed", "11"};
-  }
-  static Json Ask(GameProcess& game, const Json& request) {
-    const Json answer = game.Request(request);
-    EXPECT_EQ(answer["ok"], true) << request << " -> " << answer;
-    return answer;
-  }
-  static Json Field(GameProcess& game, const std::string& name) {
-    return Ask(game, {{"cmd", "field"}, {"name", name}})["value"];
-  }
-  static void Advance(GameProcess& game, double seconds) { Ask(game, {{"cmd", "advance"}, {"seconds", seconds}}); }
-  static void Draws(GameProcess& game, std::vector<double> values) {
-    Ask(game, {{"cmd", "random"}, {"queue", values}});
-  }
-  static void TapBox(GameProcess& game, int id) {
-    Ask(game, {{"cmd", "tap"}, {"path", "Game/Board/Box" + std::to_string(id)}});
-  }
-  static std::string CounterText(GameProcess& game) {
-    const Json object = Ask(game, {{"cmd", "object"}, {"path", "CanvasMainMenu/AccountHud/CoinCount"}})["object"];
-    return object["components"][0]["text"];
-  }
+  std::vector<std::string> Args() const { return RunArgs(dir_, "2026-03-14T09:30:00", 11); }
+  static std::string CounterText(GameProcess& game) { return TextOf(game, "CanvasMainMenu/AccountHud/CoinCount"); }
 
   TempDir dir_;
 };
@@ -46,16 +27,16 @@ TEST_F(BoardBlackBox, AFreshPlayerWinsLevelsUpAndKeepsTheRecordAcrossARestart) {
     EXPECT_EQ(Field(game, "StatusGold.coinTargetCount"), 30000);
     EXPECT_EQ(Field(game, "StatusGold.playerLevel"), 1);
     EXPECT_EQ(Field(game, "StatusGold.playerXpCountTrashold"), 2000);
-    const Json prefs = Ask(game, {{"cmd", "prefs"}})["prefs"];
+    const Json prefs = Prefs(game);
     playerId = prefs["playerId"]["value"];
     EXPECT_TRUE(std::regex_match(playerId, std::regex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}")));
     EXPECT_EQ(prefs["avatar_id"]["value"], 1);
     EXPECT_TRUE(std::regex_match(prefs["user_name"]["value"].get<std::string>(), std::regex("Player 1[0-9]{4}")));
     EXPECT_EQ(CounterText(game), "30,000");
 
-    Ask(game, {{"cmd", "tap"}, {"path", "MainMenuScreen/Games/Game1"}});
+    Tap(game, "MainMenuScreen/Games/Game1");
     Advance(game, 1.0);
-    ASSERT_EQ(Ask(game, {{"cmd", "scene"}})["scene"], "Game1Scene");
+    ASSERT_EQ(Scene(game), "Game1Scene");
 
     Draws(game, {0.30});
     TapBox(game, 0);
@@ -88,10 +69,10 @@ TEST_F(BoardBlackBox, AFreshPlayerWinsLevelsUpAndKeepsTheRecordAcrossARestart) {
     EXPECT_EQ(CounterText(game), "36,200");
     Ask(game, {{"cmd", "tap"}, {"handler", "HomeButton.HomeClick"}});
     Advance(game, 0.1);
-    EXPECT_EQ(Ask(game, {{"cmd", "scene"}})["scene"], "MainScene");
+    EXPECT_EQ(Scene(game), "MainScene");
   }
   GameProcess again(Args());
-  const Json prefs = Ask(again, {{"cmd", "prefs"}})["prefs"];
+  const Json prefs = Prefs(again);
   EXPECT_EQ(prefs["playerId"]["value"], playerId);
   EXPECT_EQ(prefs["playerLevel"]["value"], 2);
   EXPECT_EQ(prefs["playerSpinCount"]["value"], 4);

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "blackbox/GameProcess.h"
+#include "blackbox/Requests.h"
 
 namespace pelloran::blackbox {
 namespace {
 
-std::vector<std::string> Args(const TempDir& dir) {
-  return {"--data-dir", dir.str(), "--clock", "2026-12-23T10:00:00", "--seed", "7"};
-}
+std::vector<std::string> Args(const TempDir& dir) { return RunArgs(dir, "2026-12-23T10:00:00", 7); }
 
 // The player's own data lives under HOME (or XDG_DATA_HOME); a driven run that names no store keeps away from it.
 TEST(DriverBlackBox, ADrivenRunWithoutADataDirStartsOnAFreshTemporaryStore) {

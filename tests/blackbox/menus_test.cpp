@@ -3,6 +3,7 @@
 #include <string>
 
 #include "blackbox/GameProcess.h"
+#include "blackbox/Requests.h"
 
 namespace pelloran::blackbox {
 namespace {
@@ -13,19 +14,12 @@ class MenusBlackBox : public ::testing::Test {
   TempDir data_;
   GameProcess game_{{"--data-dir", data_.str(), "--seed", "7", "--clock", "2026-05-02T10:00:00"}};
 
-  Json Ask(const Json& request) {
-    Json answer = game_.Request(request);
-    EXPECT_EQ(answer["ok"], true) << request.dump() << " -> " << answer.dump();
-    return answer;
-  }
   void TapAndSettle(const std::string& path) {
-    Ask({{"cmd", "tap"}, {"path", path}});
-    Ask({{"cmd", "advance"}, {"seconds", 0.5}});
+    Tap(game_, path);
+    Advance(game_, 0.5);
   }
-  std::string Scene() { return Ask({{"cmd", "scene"}})["scene"]; }
-  Json Field(const std::string& name) { return Ask({{"cmd", "field"}, {"name", name}})["value"]; }
   int RootsNamed(const std::string& name) {
-    const Json tree = Ask({{"cmd", "tree"}});
+    const Json tree = Ask(game_, {{"cmd", "tree"}});
     int count = 0;
     for (const auto& root : tree["tree"]["roots"]) count += root["name"] == name;
     return count;
@@ -33,29 +27,29 @@ class MenusBlackBox : public ::testing::Test {
 };
 
 TEST_F(MenusBlackBox, AGameButtonEntersTheGameAndTheHomeButtonComesBack) {
-  Ask({{"cmd", "advance"}, {"seconds", 0.5}});
-  ASSERT_EQ(Scene(), "MainScene");
+  Advance(game_, 0.5);
+  ASSERT_EQ(Scene(game_), "MainScene");
   TapAndSettle("MainMenuScreen/Games/Game1");
-  EXPECT_EQ(Scene(), "Game1Scene");
-  EXPECT_EQ(Field("StatusGold.appScreen"), "Game");
-  EXPECT_EQ(Field("StatusGold.sceneLoaded"), "Game1");
+  EXPECT_EQ(Scene(game_), "Game1Scene");
+  EXPECT_EQ(Field(game_, "StatusGold.appScreen"), "Game");
+  EXPECT_EQ(Field(game_, "StatusGold.sceneLoaded"), "Game1");
   // The game's home button, wherever the board places it.
-  Ask({{"cmd", "tap"}, {"handler", "HomeButton.HomeClick"}});
-  Ask({{"cmd", "advance"}, {"seconds", 0.5}});
-  EXPECT_EQ(Scene(), "MainScene");
-  EXPECT_EQ(Field("StatusGold.appScreen"), "Home");
-  EXPECT_EQ(Field("StatusGold.sceneLoaded"), "MainScene");
+  Ask(game_, {{"cmd", "tap"}, {"handler", "HomeButton.HomeClick"}});
+  Advance(game_, 0.5);
+  EXPECT_EQ(Scene(game_), "MainScene");
+  EXPECT_EQ(Field(game_, "StatusGold.appScreen"), "Home");
+  EXPECT_EQ(Field(game_, "StatusGold.sceneLoaded"), "MainScene");
   EXPECT_EQ(RootsNamed("CanvasMainMenu"), 1);
   EXPECT_EQ(RootsNamed("CanvasPopups"), 1);
 }
 
 TEST_F(MenusBlackBox, TheInvitationSharesTheFixedTextWithTheStoreLink) {
-  Ask({{"cmd", "advance"}, {"seconds", 0.5}});
-  Ask({{"cmd", "events"}});
+  Advance(game_, 0.5);
+  Events(game_);
   TapAndSettle("MainMenuScreen/Invite");
-  const Json events = Ask({{"cmd", "events"}});
+  const Json events = Events(game_);
   Json shares = Json::array();
-  for (const auto& event : events["events"])
+  for (const auto& event : events)
     if (event["type"] == "share") shares.push_back(event);
   ASSERT_EQ(shares.size(), 1u) << shares.dump();
   EXPECT_EQ(shares[0]["subject"], "Pelloran");
@@ -63,16 +57,16 @@ TEST_F(MenusBlackBox, TheInvitationSharesTheFixedTextWithTheStoreLink) {
 }
 
 TEST_F(MenusBlackBox, ALockedGameShowsTheNoticeAndStaysOnTheMenu) {
-  Ask({{"cmd", "advance"}, {"seconds", 0.5}});
+  Advance(game_, 0.5);
   TapAndSettle("MainMenuScreen/Games/Game6");
-  EXPECT_EQ(Scene(), "MainScene");
-  EXPECT_EQ(Field("StatusGold.appScreen"), "Home");
-  const Json notice = Ask({{"cmd", "object"}, {"path", "CanvasPopups/QuickInfo/Panel/GameLocked"}})["object"];
+  EXPECT_EQ(Scene(game_), "MainScene");
+  EXPECT_EQ(Field(game_, "StatusGold.appScreen"), "Home");
+  const Json notice = Object(game_, "CanvasPopups/QuickInfo/Panel/GameLocked");
   EXPECT_EQ(notice["activeInHierarchy"], true);
-  const Json level = Ask({{"cmd", "object"}, {"path", "CanvasPopups/QuickInfo/Panel/GameLocked/Level"}})["object"];
+  const Json level = Object(game_, "CanvasPopups/QuickInfo/Panel/GameLocked/Level");
   EXPECT_EQ(level["components"][0]["text"], "30");
   TapAndSettle("CanvasPopups/QuickInfo");
-  EXPECT_EQ(Ask({{"cmd", "object"}, {"path", "CanvasPopups/QuickInfo"}})["object"]["active"], false);
+  EXPECT_EQ(Object(game_, "CanvasPopups/QuickInfo")["active"], false);
 }
 
 }  // namespace

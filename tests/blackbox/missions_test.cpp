@@ -9,6 +9,7 @@
 #include <string>
 
 #include "blackbox/GameProcess.h"
+#include "blackbox/Requests.h"
 
 namespace pelloran::blackbox {
 namespace {
@@ -25,27 +26,11 @@ struct BerlinTime {
 
 class MissionsBlackBox : public ::testing::Test {
  protected:
-  std::vector<std::string> Args() const {
-    return {"--data-dir", dir_.str(), "--clock", "2026-03-14T09:30:00", "--seed", "11"};
-  }
-  static Json Ask(GameProcess& game, const Json& request) {
-    const Json answer = game.Request(request);
-    EXPECT_EQ(answer["ok"], true) << request << " -> " << answer;
-    return answer;
-  }
-  static Json Prefs(GameProcess& game) { return Ask(game, {{"cmd", "prefs"}})["prefs"]; }
-  static int Balance(GameProcess& game) {
-    return Ask(game, {{"cmd", "field"}, {"name", "StatusGold.coinTargetCount"}})["value"];
-  }
-  static bool Shown(GameProcess& game, const std::string& path) {
-    return Ask(game, {{"cmd", "object"}, {"path", path}})["object"]["activeInHierarchy"];
-  }
-  static void Tap(GameProcess& game, const std::string& path) {
-    Ask(game, {{"cmd", "tap"}, {"path", path}});
-    Ask(game, {{"cmd", "advance"}, {"seconds", 0.2}});
-  }
-  static void SetInt(GameProcess& game, const std::string& key, int value) {
-    Ask(game, {{"cmd", "prefs.set"}, {"key", key}, {"type", "int"}, {"value", value}});
+  std::vector<std::string> Args() const { return RunArgs(dir_, "2026-03-14T09:30:00", 11); }
+  static int Balance(GameProcess& game) { return Field(game, "StatusGold.coinTargetCount"); }
+  static void TapAndSettle(GameProcess& game, const std::string& path) {
+    Tap(game, path);
+    Advance(game, 0.2);
   }
   static void ExpectAValidSetOfToday(const Json& prefs, const std::string& today) {
     EXPECT_EQ(prefs["MISSION_LAST_DATE"]["value"], today);
@@ -62,27 +47,27 @@ class MissionsBlackBox : public ::testing::Test {
     Ask(game, {{"cmd", "prefs.set"}, {"key", "MISSION_IDS"}, {"type", "string"}, {"value", "1,2,0"}});
     for (const auto& [kind, target] : {std::pair{"PlayRounds", 2}, {"WinRounds", 2}, {"CollectGold", 1510}}) {
       const std::string key = std::string("mission_") + kind;
-      SetInt(game, key + "_counter", 0);
-      SetInt(game, key + "_target", target);
-      SetInt(game, key + "_reward_collected", 0);
-      SetInt(game, key + "_reward_factor", 1);
+      SetIntPref(game, key + "_counter", 0);
+      SetIntPref(game, key + "_target", target);
+      SetIntPref(game, key + "_reward_collected", 0);
+      SetIntPref(game, key + "_reward_factor", 1);
     }
   }
   // Temple Gems draws a level-3 prize from 0.30; two of them pay 1510 at level 1.
   static void SpinTwoWinningBoxes(GameProcess& game) {
-    Tap(game, "MainMenuScreen/Games/Game1");
-    Ask(game, {{"cmd", "advance"}, {"seconds", 1.0}});
-    ASSERT_EQ(Ask(game, {{"cmd", "scene"}})["scene"], "Game1Scene");
+    TapAndSettle(game, "MainMenuScreen/Games/Game1");
+    Advance(game, 1.0);
+    ASSERT_EQ(Scene(game), "Game1Scene");
     for (int box : {0, 1}) {
-      Ask(game, {{"cmd", "random"}, {"queue", {0.30}}});
-      Ask(game, {{"cmd", "tap"}, {"path", "Game/Board/Box" + std::to_string(box)}});
+      Draws(game, {0.30});
+      TapBox(game, box);
     }
-    Ask(game, {{"cmd", "advance"}, {"seconds", 4.0}});
+    Advance(game, 4.0);
   }
   static void GoHome(GameProcess& game) {
     Ask(game, {{"cmd", "tap"}, {"handler", "HomeButton.HomeClick"}});
-    Ask(game, {{"cmd", "advance"}, {"seconds", 0.5}});
-    ASSERT_EQ(Ask(game, {{"cmd", "scene"}})["scene"], "MainScene");
+    Advance(game, 0.5);
+    ASSERT_EQ(Scene(game), "MainScene");
   }
 
   BerlinTime berlin_;
@@ -93,9 +78,9 @@ TEST_F(MissionsBlackBox, ASetIsPlayedCollectedOnceAndReplacedTheNextDay) {
   int balance = 0;
   {
     GameProcess game(Args());
-    Ask(game, {{"cmd", "advance"}, {"seconds", 0.5}});
+    Advance(game, 0.5);
     ExpectAValidSetOfToday(Prefs(game), "2026-03-14T00:00:00.0000000+01:00");
-    EXPECT_TRUE(Shown(game, kBadge));
+    EXPECT_TRUE(Showing(game, kBadge));
     UseShortSet(game);
   }
   {
@@ -108,38 +93,38 @@ TEST_F(MissionsBlackBox, ASetIsPlayedCollectedOnceAndReplacedTheNextDay) {
     GoHome(game);
     EXPECT_EQ(Prefs(game)["MISSION_IDS"]["value"], "1,2,0") << "the same day keeps the set";
 
-    Tap(game, kMenuButton);
-    EXPECT_TRUE(Shown(game, "CanvasPopups/Mission"));
-    EXPECT_FALSE(Shown(game, kBadge));
+    TapAndSettle(game, kMenuButton);
+    EXPECT_TRUE(Showing(game, "CanvasPopups/Mission"));
+    EXPECT_FALSE(Showing(game, kBadge));
     balance = Balance(game);
-    Tap(game, std::string(kRounds) + "/Faces/Green");
+    TapAndSettle(game, std::string(kRounds) + "/Faces/Green");
     EXPECT_EQ(Balance(game), balance + 2000);
-    EXPECT_TRUE(Shown(game, std::string(kRounds) + "/Faces/Complete"));
+    EXPECT_TRUE(Showing(game, std::string(kRounds) + "/Faces/Complete"));
     EXPECT_EQ(game.Request({{"cmd", "tap"}, {"path", std::string(kRounds) + "/Faces/Green"}})["ok"], false)
         << "the collect face is gone";
 
-    Tap(game, std::string(kMainFaces) + "Green");
+    TapAndSettle(game, std::string(kMainFaces) + "Green");
     EXPECT_EQ(Balance(game), balance + 12000);
-    EXPECT_TRUE(Shown(game, std::string(kMainFaces) + "Complete"));
+    EXPECT_TRUE(Showing(game, std::string(kMainFaces) + "Complete"));
     balance = Balance(game);
   }
   GameProcess game(Args());
-  Ask(game, {{"cmd", "advance"}, {"seconds", 0.5}});
+  Advance(game, 0.5);
   EXPECT_EQ(Balance(game), balance) << "a restart pays nothing more";
-  Tap(game, kMenuButton);
-  EXPECT_TRUE(Shown(game, std::string(kRounds) + "/Faces/Complete"));
-  EXPECT_TRUE(Shown(game, std::string(kMainFaces) + "Complete"));
-  EXPECT_FALSE(Shown(game, std::string(kMainFaces) + "Green"));
-  Tap(game, "CanvasPopups/Mission/Panel/Close");
-  EXPECT_FALSE(Shown(game, "CanvasPopups/Mission"));
+  TapAndSettle(game, kMenuButton);
+  EXPECT_TRUE(Showing(game, std::string(kRounds) + "/Faces/Complete"));
+  EXPECT_TRUE(Showing(game, std::string(kMainFaces) + "Complete"));
+  EXPECT_FALSE(Showing(game, std::string(kMainFaces) + "Green"));
+  TapAndSettle(game, "CanvasPopups/Mission/Panel/Close");
+  EXPECT_FALSE(Showing(game, "CanvasPopups/Mission"));
 
   Ask(game, {{"cmd", "clock"}, {"set", "2026-03-15T00:30:00"}});
-  Tap(game, "MainMenuScreen/Games/Game1");
+  TapAndSettle(game, "MainMenuScreen/Games/Game1");
   GoHome(game);
   const Json next = Prefs(game);
   ExpectAValidSetOfToday(next, "2026-03-15T00:00:00.0000000+01:00");
-  EXPECT_TRUE(Shown(game, kBadge));
-  Tap(game, kMenuButton);
+  EXPECT_TRUE(Showing(game, kBadge));
+  TapAndSettle(game, kMenuButton);
   int shown = 0;
   const Json rows = Ask(game, {{"cmd", "find"}, {"component", "MissionItem"}})["objects"];
   for (const auto& row : rows) {
@@ -150,7 +135,7 @@ TEST_F(MissionsBlackBox, ASetIsPlayedCollectedOnceAndReplacedTheNextDay) {
     EXPECT_EQ(row["fields"]["complete"], false) << row["path"];
   }
   EXPECT_EQ(shown, 3);
-  EXPECT_TRUE(Shown(game, std::string(kMainFaces) + "Brown"));
+  EXPECT_TRUE(Showing(game, std::string(kMainFaces) + "Brown"));
   EXPECT_EQ(Balance(game), balance + 10000) << "the new day pays its daily bonus and no mission reward";
 }
 

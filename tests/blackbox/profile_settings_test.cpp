@@ -7,6 +7,7 @@
 #include <string>
 
 #include "blackbox/GameProcess.h"
+#include "blackbox/Requests.h"
 
 namespace pelloran::blackbox {
 namespace {
@@ -17,41 +18,14 @@ constexpr const char* kSwitch = "CanvasPopups/PopupSettings/Panel/Sound/VolumeBu
 
 class ProfileSettingsBlackBox : public ::testing::Test {
  protected:
-  std::vector<std::string> Args() const {
-    return {"--data-dir", dir_.str(), "--clock", "2026-03-14T09:30:00", "--seed", "5"};
-  }
-  static Json Ask(GameProcess& game, const Json& request) {
-    const Json answer = game.Request(request);
-    EXPECT_EQ(answer["ok"], true) << request << " -> " << answer;
-    return answer;
-  }
-  static void Advance(GameProcess& game, double seconds) { Ask(game, {{"cmd", "advance"}, {"seconds", seconds}}); }
-  static void Tap(GameProcess& game, const std::string& path) { Ask(game, {{"cmd", "tap"}, {"path", path}}); }
-  static Json Component(GameProcess& game, const std::string& path, const std::string& type) {
-    const Json object = Ask(game, {{"cmd", "object"}, {"path", path}})["object"];
-    for (const Json& component : object["components"])
-      if (component["type"] == type) return component;
-    ADD_FAILURE() << "no " << type << " on " << path;
-    return Json::object();
-  }
-  static std::string TextOf(GameProcess& game, const std::string& path) {
-    return Component(game, path, "Text")["text"];
-  }
+  std::vector<std::string> Args() const { return RunArgs(dir_, "2026-03-14T09:30:00", 5); }
   static std::string SpriteOf(GameProcess& game, const std::string& path) {
     return Component(game, path, "Image")["sprite"];
   }
   static int Stored(GameProcess& game, const std::string& key) {
-    const Json prefs = Ask(game, {{"cmd", "prefs"}})["prefs"];
+    const Json prefs = Prefs(game);
     return prefs.contains(key) ? prefs[key]["value"].get<int>() : -1;
   }
-  // How many times each clip played since the last call.
-  static int Played(const Json& events, const std::string& clip) {
-    int count = 0;
-    for (const Json& e : events)
-      if (e["type"] == "sound" && e["clip"] == clip) ++count;
-    return count;
-  }
-  static Json Events(GameProcess& game) { return Ask(game, {{"cmd", "events"}})["events"]; }
   static void Rename(GameProcess& game, const std::string& typed) {
     Tap(game, std::string(kProfile) + "Panel/Rename");
     Advance(game, 0.1);
@@ -87,7 +61,7 @@ TEST_F(ProfileSettingsBlackBox, ChoicesAndNamesSurviveARestart) {
   }
   GameProcess game(Args());
   Advance(game, 0.5);
-  const Json terms = Ask(game, {{"cmd", "object"}, {"path", "CanvasPopups/GTC"}})["object"];
+  const Json terms = Object(game, "CanvasPopups/GTC");
   EXPECT_EQ(terms["active"], false) << "accepted terms stay accepted";
   EXPECT_EQ(Stored(game, "playerWeaponSelectedId"), 2);
   EXPECT_EQ(Stored(game, "avatar_id"), 4);
@@ -104,7 +78,7 @@ TEST_F(ProfileSettingsBlackBox, TheSoundSwitchSilencesMusicAndBoardAndBringsTheM
   GameProcess game(Args());
   Advance(game, 0.5);
   Tap(game, "CanvasPopups/GTC/Panel/Accept");
-  EXPECT_EQ(Played(Events(game), "music_loop"), 1);
+  EXPECT_EQ(SoundsOf(Events(game), "music_loop"), 1);
   Tap(game, "CanvasMainMenu/MenuButtons/Settings");
   Advance(game, 0.1);
   Tap(game, kSwitch);
@@ -118,8 +92,8 @@ TEST_F(ProfileSettingsBlackBox, TheSoundSwitchSilencesMusicAndBoardAndBringsTheM
   Tap(game, "Game/Board/Box1");
   Advance(game, 1);
   const Json muted = Events(game);
-  EXPECT_EQ(Played(muted, "box_open"), 0);
-  EXPECT_EQ(Played(muted, "music_loop"), 0);
+  EXPECT_EQ(SoundsOf(muted, "box_open"), 0);
+  EXPECT_EQ(SoundsOf(muted, "music_loop"), 0);
   EXPECT_EQ(Stored(game, "playerSpinCount"), 2) << "the boxes did open";
 
   Tap(game, "Game/HomeButton");
@@ -127,7 +101,7 @@ TEST_F(ProfileSettingsBlackBox, TheSoundSwitchSilencesMusicAndBoardAndBringsTheM
   Tap(game, "CanvasMainMenu/MenuButtons/Settings");
   Advance(game, 0.1);
   Tap(game, kSwitch);
-  EXPECT_EQ(Played(Events(game), "music_loop"), 1);
+  EXPECT_EQ(SoundsOf(Events(game), "music_loop"), 1);
   EXPECT_EQ(Component(game, "GameMusic", "AudioSource")["isPlaying"], true);
   Tap(game, "CanvasPopups/PopupSettings/Panel/Close");
   Tap(game, "MainMenuScreen/Games/Game1");
@@ -135,7 +109,7 @@ TEST_F(ProfileSettingsBlackBox, TheSoundSwitchSilencesMusicAndBoardAndBringsTheM
   Tap(game, "Game/Board/Box2");
   Advance(game, 0.5);
   const Json heard = Events(game);
-  ASSERT_EQ(Played(heard, "box_open"), 1);
+  ASSERT_EQ(SoundsOf(heard, "box_open"), 1);
   for (const Json& e : heard) {
     if (e["type"] == "sound" && e["clip"] == "box_open") {
       EXPECT_NEAR(e["volume"].get<double>(), 0.75, 1e-6);

@@ -7,53 +7,27 @@
 #include <string>
 
 #include "blackbox/GameProcess.h"
+#include "blackbox/Requests.h"
 
 namespace pelloran::blackbox {
 namespace {
 
 class RewardsBlackBox : public ::testing::Test {
  protected:
-  std::vector<std::string> Args(const std::string& clock) const {
-    return {"--data-dir", dir_.str(), "--clock", clock, "--seed", "5"};
-  }
-  static Json Ask(GameProcess& game, const Json& request) {
-    const Json answer = game.Request(request);
-    EXPECT_EQ(answer["ok"], true) << request << " -> " << answer;
-    return answer;
-  }
-  static void Advance(GameProcess& game, double seconds) { Ask(game, {{"cmd", "advance"}, {"seconds", seconds}}); }
+  std::vector<std::string> Args(const std::string& clock) const { return RunArgs(dir_, clock, 5); }
   static void TapAndSettle(GameProcess& game, const std::string& path) {
-    Ask(game, {{"cmd", "tap"}, {"path", path}});
+    Tap(game, path);
     Advance(game, 0.5);
   }
-  static int Coins(GameProcess& game) {
-    return Ask(game, {{"cmd", "field"}, {"name", "StatusGold.coinTargetCount"}})["value"];
-  }
-  static Json Object(GameProcess& game, const std::string& path) {
-    return Ask(game, {{"cmd", "object"}, {"path", path}})["object"];
-  }
-  static bool Showing(GameProcess& game, const std::string& path) { return Object(game, path)["activeInHierarchy"]; }
-  static Json Component(GameProcess& game, const std::string& path, const std::string& type) {
-    const Json object = Object(game, path);
-    for (const Json& component : object["components"])
-      if (component["type"] == type) return component;
-    ADD_FAILURE() << path << " has no " << type;
-    return Json::object();
-  }
+  static int Coins(GameProcess& game) { return Field(game, "StatusGold.coinTargetCount"); }
   static Json Pref(GameProcess& game, const std::string& key) {
-    const Json prefs = Ask(game, {{"cmd", "prefs"}})["prefs"];
+    const Json prefs = Prefs(game);
     return prefs.contains(key) ? prefs[key]["value"] : Json();
   }
   // What a full set of special items on a board does: the lucky box opens.
   static void CompleteSpecialItemSet(GameProcess& game) {
     Ask(game, {{"cmd", "call"}, {"name", "LuckyBox.ShowPopup"}});
     Advance(game, 0.5);
-  }
-  static int SoundsOf(GameProcess& game, const std::string& clip) {
-    int count = 0;
-    const Json events = Ask(game, {{"cmd", "events"}})["events"];
-    for (const Json& event : events) count += event["type"] == "sound" && event["clip"] == clip;
-    return count;
   }
 
   static constexpr const char* kCard1 = "CanvasPopups/Trophies/ScrollPanel/ContentTrophies/Trophy1";
@@ -67,7 +41,7 @@ TEST_F(RewardsBlackBox, ABoxGivesTheTrophyInReachThenANuggetAndTheNextDayBringsT
     EXPECT_FALSE(Showing(game, "CanvasPopups/DailyBonus"));
     EXPECT_EQ(Coins(game), 30000);
     // A player at level 2, where only the first trophy is in reach.
-    Ask(game, {{"cmd", "prefs.set"}, {"key", "playerLevel"}, {"type", "int"}, {"value", 2}});
+    SetIntPref(game, "playerLevel", 2);
   }
   {
     GameProcess game(Args("2026-05-02T10:05:00"));
@@ -76,10 +50,10 @@ TEST_F(RewardsBlackBox, ABoxGivesTheTrophyInReachThenANuggetAndTheNextDayBringsT
     EXPECT_EQ(Coins(game), 41000);
     TapAndSettle(game, "CanvasPopups/DailyBonus/Panel/Collect");
 
-    Ask(game, {{"cmd", "events"}});
-    Ask(game, {{"cmd", "random"}, {"queue", {0.6}}});
+    Events(game);
+    Draws(game, {0.6});
     CompleteSpecialItemSet(game);
-    EXPECT_EQ(SoundsOf(game, "lucky_box"), 1);
+    EXPECT_EQ(SoundsOf(Events(game), "lucky_box"), 1);
     TapAndSettle(game, "CanvasPopups/LuckyBox/Panel/Open");
     EXPECT_EQ(Component(game, "CanvasPopups/LuckyBoxOpened/Panel/Headline", "Text")["text"], "YOU COLLECTED A TROPHY!");
     EXPECT_EQ(Pref(game, "trophy_unlocked_1"), 1);
@@ -112,7 +86,7 @@ TEST_F(RewardsBlackBox, ABoxGivesTheTrophyInReachThenANuggetAndTheNextDayBringsT
 
     Ask(game, {{"cmd", "clock"}, {"set", "2026-05-03T00:01:00"}});
     TapAndSettle(game, "MainMenuScreen/Games/Game1");
-    ASSERT_EQ(Ask(game, {{"cmd", "scene"}})["scene"], "Game1Scene");
+    ASSERT_EQ(Scene(game), "Game1Scene");
     Ask(game, {{"cmd", "tap"}, {"handler", "HomeButton.HomeClick"}});
     Advance(game, 0.5);
     EXPECT_TRUE(Showing(game, "CanvasPopups/DailyBonus"));

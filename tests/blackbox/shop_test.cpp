@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "blackbox/GameProcess.h"
+#include "blackbox/Requests.h"
 
 namespace pelloran::blackbox {
 namespace {
@@ -21,9 +22,7 @@ constexpr const char* kKillVariable = "PELLORAN_SANDBOX_KILL_BEFORE_FINISH";
 
 class ShopBlackBox : public ::testing::Test {
  protected:
-  std::vector<std::string> Args() const {
-    return {"--data-dir", dir_.str(), "--clock", "2026-03-14T09:30:00", "--seed", "5"};
-  }
+  std::vector<std::string> Args() const { return RunArgs(dir_, "2026-03-14T09:30:00", 5); }
   // A game that kills itself right after its n-th delivery, before the store's "finished" mark.
   std::unique_ptr<GameProcess> StartKilledAtDelivery(int n) {
     setenv(kKillVariable, std::to_string(n).c_str(), 1);
@@ -31,25 +30,9 @@ class ShopBlackBox : public ::testing::Test {
     unsetenv(kKillVariable);
     return game;
   }
-  static Json Ask(GameProcess& game, const Json& request) {
-    const Json answer = game.Request(request);
-    EXPECT_EQ(answer["ok"], true) << request << " -> " << answer;
-    return answer;
-  }
-  static Json Field(GameProcess& game, const std::string& name) {
-    return Ask(game, {{"cmd", "field"}, {"name", name}})["value"];
-  }
-  static void Advance(GameProcess& game, double seconds) { Ask(game, {{"cmd", "advance"}, {"seconds", seconds}}); }
-  static bool Active(GameProcess& game, const std::string& path) {
-    return Ask(game, {{"cmd", "object"}, {"path", path}})["object"]["activeInHierarchy"] == true;
-  }
-  static std::string TextAt(GameProcess& game, const std::string& path) {
-    return Ask(game, {{"cmd", "object"}, {"path", path}})["object"]["components"][0]["text"];
-  }
-  static void Tap(GameProcess& game, const std::string& path) { Ask(game, {{"cmd", "tap"}, {"path", path}}); }
   static Json Transactions(GameProcess& game) { return Ask(game, {{"cmd", "store"}})["transactions"]; }
   static std::set<std::string> Credited(GameProcess& game) {
-    const Json prefs = Ask(game, {{"cmd", "prefs"}})["prefs"];
+    const Json prefs = Prefs(game);
     std::set<std::string> ids;
     if (!prefs.contains("IAP_CREDITED_TRANSACTIONS")) return ids;
     std::istringstream text(prefs["IAP_CREDITED_TRANSACTIONS"]["value"].get<std::string>());
@@ -85,41 +68,41 @@ TEST_F(ShopBlackBox, AFreshPlayerSpendsEveryCoinMeetsTheNoCoinsPopupAndBuysAPack
     GameProcess game(Args());
     Tap(game, "MainMenuScreen/Games/Game1");
     Advance(game, 1);
-    ASSERT_EQ(Ask(game, {{"cmd", "scene"}})["scene"], "Game1Scene");
+    ASSERT_EQ(Scene(game), "Game1Scene");
     // Draws of 1 open empty boxes; 300 spins of 100 coins spend the first balance.
     int spins = 0;
-    while (!Active(game, "CanvasPopups/NoCoins") && spins < 400) {
+    while (!Showing(game, "CanvasPopups/NoCoins") && spins < 400) {
       for (int box = 0; box < 15; ++box, ++spins) {
-        Ask(game, {{"cmd", "random"}, {"queue", {1.0}}});
+        Draws(game, {1.0});
         Tap(game, "Game/Board/Box" + std::to_string(box));
       }
       Advance(game, 1);
     }
-    ASSERT_TRUE(Active(game, "CanvasPopups/NoCoins"));
+    ASSERT_TRUE(Showing(game, "CanvasPopups/NoCoins"));
     EXPECT_EQ(Field(game, "StatusGold.coinTargetCount"), 0);
     EXPECT_EQ(Field(game, "StatusGold.spinCount"), 300);
-    EXPECT_EQ(TextAt(game, "CanvasPopups/NoCoins/Panel/Coins/Value"), "0");
+    EXPECT_EQ(TextOf(game, "CanvasPopups/NoCoins/Panel/Coins/Value"), "0");
 
     Tap(game, "CanvasPopups/NoCoins/Panel/ToShop");
     Advance(game, 0.1);
-    EXPECT_FALSE(Active(game, "CanvasPopups/NoCoins"));
-    ASSERT_TRUE(Active(game, "CanvasPopups/Shop"));
-    EXPECT_EQ(TextAt(game, Pack(1, "Coins")), "100,000");
-    EXPECT_EQ(TextAt(game, Pack(1, "Buy/Price")), "0.99 USD");
-    Ask(game, {{"cmd", "events"}});
+    EXPECT_FALSE(Showing(game, "CanvasPopups/NoCoins"));
+    ASSERT_TRUE(Showing(game, "CanvasPopups/Shop"));
+    EXPECT_EQ(TextOf(game, Pack(1, "Coins")), "100,000");
+    EXPECT_EQ(TextOf(game, Pack(1, "Buy/Price")), "0.99 USD");
+    Events(game);
     Ask(game, {{"cmd", "log"}});
     Tap(game, Pack(1, "Buy"));
     Advance(game, 0.1);
     EXPECT_EQ(Field(game, "StatusGold.coinTargetCount"), kPack1);
     EXPECT_EQ(Field(game, "StatusGold.playerXpCount"), 0);
-    EXPECT_TRUE(Active(game, "CanvasPopups/PurchaseSuccessful"));
-    EXPECT_FALSE(Active(game, "CanvasPopups/Shop"));
-    EXPECT_EQ(TextAt(game, "CanvasPopups/PurchaseSuccessful/Panel/Amount"), "100,000");
+    EXPECT_TRUE(Showing(game, "CanvasPopups/PurchaseSuccessful"));
+    EXPECT_FALSE(Showing(game, "CanvasPopups/Shop"));
+    EXPECT_EQ(TextOf(game, "CanvasPopups/PurchaseSuccessful/Panel/Amount"), "100,000");
     const Json lines = Ask(game, {{"cmd", "log"}})["lines"];
     EXPECT_EQ(lines, Json({"Purchasing product asychronously: 'coin_pack_1'",
                            "ProcessPurchase: PASS. Product: 'coin_pack_1'"}));
     std::vector<std::string> calls;
-    const Json events = Ask(game, {{"cmd", "events"}})["events"];
+    const Json events = Events(game);
     for (const Json& event : events)
       if (event["type"] == "purchase") calls.push_back(event["call"]);
     EXPECT_EQ(calls,
@@ -127,7 +110,7 @@ TEST_F(ShopBlackBox, AFreshPlayerSpendsEveryCoinMeetsTheNoCoinsPopupAndBuysAPack
         << events;
     Tap(game, "CanvasPopups/PurchaseSuccessful/Panel/Home");
     Advance(game, 1);
-    EXPECT_EQ(Ask(game, {{"cmd", "scene"}})["scene"], "MainScene");
+    EXPECT_EQ(Scene(game), "MainScene");
     EXPECT_EQ(Field(game, "StatusGold.appScreen"), "Home");
   }
   GameProcess again(Args());
