@@ -35,14 +35,22 @@ fail() {
   exit 1
 }
 
-# Waits up to $2 seconds for a line matching $1 in the game's log.
-wait_for_log() {
-  for _ in $(seq $(($2 * 10))); do
-    grep -q "$1" "$work/game.log" 2>/dev/null && return 0
+# Runs the command given after the first argument until it succeeds, checking ten
+# times a second, for at most $1 seconds. The limits are generous: a loaded
+# machine is slow, and only a game that never gets there makes the test wait them out.
+wait_until() {
+  local end=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    ((SECONDS < end)) || return 1
     sleep 0.1
   done
-  fail "the game never logged \"$1\""
 }
+
+logged() { grep -q "$1" "$work/game.log" 2>/dev/null; }
+
+# Waits up to $2 seconds for a line matching $1 in the game's log.
+wait_for_log() { wait_until "$2" logged "$1" || fail "the game never logged \"$1\""; }
 
 # The canvas centre of an object of a scene, from its rectangle and those of its
 # ancestors as the automation driver reports them (no turned or scaled ancestors).
@@ -76,7 +84,7 @@ click_object() {
   read -r cx cy _ _ < <(canvas_centre "$1" "$2") || fail "no $2 in $1"
   read -r wx wy < <(to_window "$cx" "$cy")
   xdotool mousemove --window "$window" "$wx" "$wy" click 1
-  wait_for_log "tap on $2" 5
+  wait_for_log "tap on $2" 30
 }
 
 # A crop around an object's centre, in window pixels.
@@ -89,17 +97,33 @@ shoot_object() {
 
 differs() { [[ $(compare -metric AE -fuzz 10% "$1" "$2" null: 2>&1 || true) -gt 20 ]]; }
 
+# Whether the object now looks unlike the picture $3; the new shot is $work/$4.png.
+changed() {
+  shoot_object "$1" "$2" "$work/$4.png" || return 1
+  differs "$3" "$work/$4.png"
+}
+
+# Whether the object looks unlike $3 and as it did at the last call with the same
+# $4: it has changed and come to rest (an opening popup has finished its motion).
+changed_and_still() {
+  [[ -f $work/$4.png ]] && mv "$work/$4.png" "$work/$4.last.png"
+  changed "$@" && [[ -f $work/$4.last.png ]] && ! differs "$work/$4.last.png" "$work/$4.png"
+}
+
+find_window() {
+  window=$(xdotool search --name '^Pelloran$' 2>/dev/null | head -1)
+  [[ -n $window ]]
+}
+
 Xvfb -displayfd 3 -screen 0 1280x2048x24 -nolisten tcp 3>"$work/display" >/dev/null 2>"$work/xvfb.log" &
 xvfb_pid=$!
-for _ in $(seq 50); do [[ -s $work/display ]] && break; sleep 0.1; done
-[[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+wait_until 30 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(cat "$work/display")"
 
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --data-dir "$work/data" >/dev/null 2>"$work/game.log" &
 game_pid=$!
-wait_for_log "first frame shown" 20
-window=$(xdotool search --name '^Pelloran$' | head -1)
-[[ -n $window ]] || fail "no window called Pelloran"
+wait_for_log "first frame shown" 60
+wait_until 30 find_window || fail "no window called Pelloran"
 eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
 window_w=$WIDTH
 window_h=$HEIGHT
@@ -111,18 +135,17 @@ colours=$(convert "$work/main.png" -format '%k' info:)
 
 # A new player meets the terms first, and the first visit of a game its rules.
 click_object MainScene CanvasPopups/GTC/Panel/Accept
+close=CanvasPopups/InfoPopup/Panel/Close
+shoot_object MainScene "$close" "$work/close_on_menu.png"
 click_object MainScene MainMenuScreen/Games/Game1
-sleep 1.5
-click_object MainScene CanvasPopups/InfoPopup/Panel/Close
+wait_until 30 changed_and_still MainScene "$close" "$work/close_on_menu.png" rules ||
+  fail "the rules of the game never came to rest over the board"
 box=Game/Board/Box7
-shoot_object Game1Scene "$box" "$work/closed.png"
+shoot_object Game1Scene "$box" "$work/box_under_rules.png"
+click_object MainScene "$close"
+wait_until 30 changed Game1Scene "$box" "$work/box_under_rules.png" closed ||
+  fail "the rules still covered the board after their close button"
 click_object Game1Scene "$box"
-for attempt in 1 2 3 4 5 6; do
-  sleep 0.25
-  shoot_object Game1Scene "$box" "$work/open.png"
-  if differs "$work/closed.png" "$work/open.png"; then
-    echo "the box opened ${attempt}/4 s after the click"
-    exit 0
-  fi
-done
-fail "the box looked the same after the click"
+clicked=$SECONDS
+wait_until 30 changed Game1Scene "$box" "$work/closed.png" open || fail "the box looked the same after the click"
+echo "the box opened within $((SECONDS - clicked + 1)) s of the click"
