@@ -14,10 +14,14 @@ class SpecialItemsCounter : public Component {
   void LateUpdate(float) override { Refresh(); }
 
  private:
+  struct Count {
+    int collected = -1;
+    int setSize = -1;
+    bool operator==(const Count&) const = default;
+  };
   void Refresh();
 
-  int collected_ = -1;
-  int setSize_ = -1;
+  Count shown_;
 };
 
 }  // namespace pelloran

@@ -3,21 +3,15 @@
 #include <cstdlib>
 
 #include "account/StatusGold.h"
-#include "platform/core/GameObject.h"
+#include "menus/OwnText.h"
 #include "platform/text/NumberFormat.h"
-#include "platform/ui/Text.h"
 
 namespace pelloran {
 
 void SpinCost::VisitFields(FieldVisitor& v) { v.Observe("shown", shown_); }
 
 void SpinCost::Refresh() {
-  const int cost = std::abs(StatusGold::GetSpinCost());
-  if (cost == shown_) return;
-  auto* text = gameObject().GetComponent<Text>();
-  if (!text) return;
-  text->text = FormatNumber(cost);
-  shown_ = cost;
+  ShowOnOwnText(gameObject(), shown_, std::abs(StatusGold::GetSpinCost()), [](int cost) { return FormatNumber(cost); });
 }
 
 PELLORAN_REGISTER_COMPONENT(SpinCost)
