@@ -1,19 +1,13 @@
 #include "menus/CanvasPopups.h"
 
+#include "menus/KeepFirstCopy.h"
 #include "menus/Popups.h"
-#include "platform/core/Engine.h"
 #include "shop/IAPManager.h"
 
 namespace pelloran {
 
 void CanvasPopups::Awake() {
-  Engine& engine = Engine::Get();
-  if (engine.FindGameObjectsWithTag(kTag).size() >= 2) {
-    engine.Destroy(&gameObject());
-    return;
-  }
-  engine.DontDestroyOnLoad(&gameObject());
-  Popups::AnimateOpenings(gameObject());
+  if (KeepFirstCopy(gameObject(), kTag)) Popups::AnimateOpenings(gameObject());
 }
 
 // The purchase manager exists from the first frame of the main scene and then starts the service.

@@ -1,21 +1,14 @@
 #include "settings/GameMusic.h"
 
+#include "menus/KeepFirstCopy.h"
 #include "platform/core/ClassState.h"
-#include "platform/core/Engine.h"
 #include "settings/PopupSettings.h"
 #include "settings/VolumeButton.h"
 
 namespace pelloran {
 
 // The first player lives on; the copy that each return to the main scene brings removes itself.
-void GameMusic::Awake() {
-  Engine& engine = Engine::Get();
-  if (engine.FindGameObjectsWithTag(kTag).size() >= 2) {
-    engine.Destroy(&gameObject());
-    return;
-  }
-  engine.DontDestroyOnLoad(&gameObject());
-}
+void GameMusic::Awake() { KeepFirstCopy(gameObject(), kTag); }
 
 void GameMusic::Start() {
   audioSource = gameObject().GetComponent<AudioSource>();
