@@ -49,6 +49,9 @@ inline constexpr char kSettingsVolumeEffects[] = "SETTINGS_VOLUME_EFFECTS";
 inline constexpr char kVolumeOnOff[] = "VOLUME_ON_OFF";
 inline constexpr char kLatestGtcVersionAccepted[] = "LATEST_GTC_VESRION_ACCEPTED";
 
+// Coin shop: the ids of the store transactions already credited, separated by spaces.
+inline constexpr char kIapCreditedTransactions[] = "IAP_CREDITED_TRANSACTIONS";
+
 inline std::string GameSpecialWinCount(int gameId) { return kGameSpecialWinCountPrefix + std::to_string(gameId); }
 inline std::string TrophyUnlocked(int trophyId) { return kTrophyUnlockedPrefix + std::to_string(trophyId); }
 inline std::string InfoOpened(const std::string& sceneName) { return kInfoOpenedPrefix + sceneName; }

@@ -3,14 +3,12 @@
 #include <sstream>
 
 #include "account/StatusGold.h"
+#include "account/StorageKeys.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/time/Time.h"
 
 namespace pelloran {
 namespace {
-
-// The store transactions already credited, separated by spaces.
-constexpr const char* kCreditedTransactions = "IAP_CREDITED_TRANSACTIONS";
 
 // The pack's coins and the transaction's id: one commit of the player's store, so that a kill can
 // never leave the coins without the record that they were credited.
@@ -19,14 +17,15 @@ void CommitCredit(const std::string& transactionId, int coins) {
   const Prefs::Transaction oneCommit;
   StatusGold::SetCointVaueRelative(coins, Time::Now(), false, false);
   if (!transactionId.empty())
-    Prefs::SetString(kCreditedTransactions, Prefs::GetString(kCreditedTransactions) + transactionId + " ");
+    Prefs::SetString(StorageKeys::kIapCreditedTransactions,
+                     Prefs::GetString(StorageKeys::kIapCreditedTransactions) + transactionId + " ");
 }
 
 }  // namespace
 
 bool WasCredited(const std::string& transactionId) {
   if (transactionId.empty()) return false;
-  std::istringstream ids(Prefs::GetString(kCreditedTransactions));
+  std::istringstream ids(Prefs::GetString(StorageKeys::kIapCreditedTransactions));
   for (std::string id; ids >> id;)
     if (id == transactionId) return true;
   return false;
