@@ -33,7 +33,7 @@ TEST(DriverBlackBox, PelloranDataDirStillNamesTheStoreOfADrivenRun) {
   }
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "prefs.db"));
   GameProcess again({"--clock", "2026-12-23T10:00:00"}, environment);
-  EXPECT_EQ(again.Request({{"cmd", "prefs"}})["prefs"]["note"]["value"], 5);
+  EXPECT_EQ(Prefs(again)["note"]["value"], 5);
 }
 
 TEST(DriverBlackBox, LinesThatOnceEndedTheGameGetErrorAnswers) {
@@ -47,7 +47,7 @@ TEST(DriverBlackBox, LinesThatOnceEndedTheGameGetErrorAnswers) {
     EXPECT_EQ(answer["ok"], false) << line << " " << answer;
     EXPECT_TRUE(answer["error"].is_string()) << line;
   }
-  EXPECT_EQ(game.Request({{"cmd", "prefs"}})["prefs"].contains("k"), false);
+  EXPECT_EQ(Prefs(game).contains("k"), false);
   EXPECT_EQ(game.Request({{"cmd", "scene"}})["scene"], "MainScene");
 }
 
@@ -55,10 +55,10 @@ TEST(DriverBlackBox, CallSetsTheLevelAndTheRecordResetStartsAgain) {
   TempDir dir;
   GameProcess game(Args(dir));
   ASSERT_EQ(game.Request({{"cmd", "call"}, {"name", "StatusGold.SetPlayerLevel"}, {"args", {12}}})["ok"], true);
-  EXPECT_EQ(game.Request({{"cmd", "field"}, {"name", "StatusGold.playerLevel"}})["value"], 12);
+  EXPECT_EQ(Field(game, "StatusGold.playerLevel"), 12);
   const std::string id = game.Request({{"cmd", "call"}, {"name", "StatusGold.GetPlayerId"}})["result"];
   ASSERT_EQ(game.Request({{"cmd", "call"}, {"name", "StatusGold.ResetUserData"}})["ok"], true);
-  EXPECT_EQ(game.Request({{"cmd", "field"}, {"name", "StatusGold.playerLevel"}})["value"], 1);
+  EXPECT_EQ(Field(game, "StatusGold.playerLevel"), 1);
   EXPECT_NE(game.Request({{"cmd", "call"}, {"name", "StatusGold.GetPlayerId"}})["result"], id);
   const Json key = game.Request({{"cmd", "field"}, {"name", "StatusGold.DataStorageKeys.playerLevel"}});
   EXPECT_EQ(key["value"], "playerLevel");
