@@ -134,11 +134,13 @@ colours=$(convert "$work/main.png" -format '%k' info:)
 [[ $colours -gt 1000 ]] || fail "the main scene looks blank ($colours colours)"
 
 # A new player meets the terms first, and the first visit of a game its rules.
-click_object MainScene CanvasPopups/GTC/Panel/Accept
 close=CanvasPopups/InfoPopup/Panel/Close
-shoot_object MainScene "$close" "$work/close_on_menu.png"
+shoot_object MainScene "$close" "$work/terms_at_close.png"
+click_object MainScene CanvasPopups/GTC/Panel/Accept
+wait_until 30 changed_and_still MainScene "$close" "$work/terms_at_close.png" menu ||
+  fail "the terms never gave way to the menu"
 click_object MainScene MainMenuScreen/Games/Game1
-wait_until 30 changed_and_still MainScene "$close" "$work/close_on_menu.png" rules ||
+wait_until 30 changed_and_still MainScene "$close" "$work/menu.png" rules ||
   fail "the rules of the game never came to rest over the board"
 box=Game/Board/Box7
 shoot_object Game1Scene "$box" "$work/box_under_rules.png"
