@@ -73,7 +73,7 @@ const std::vector<Strip>& Strips() {
          TapBox(13, {kLevel1, kCheer, kShowBanner});
        },
        {},
-       {0.3, 1.0, 1.76, 1.95, 2.15, 2.35, 2.55, 3.2},
+       {0.3, 1.0, 1.76, 1.86, 1.96, 2.06, 2.16, 2.26, 3.2},
        kBoardAndCounter,
        2},
       {"Motion-PopupOpen",

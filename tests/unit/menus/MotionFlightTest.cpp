@@ -87,7 +87,7 @@ TEST_F(MotionFlightTest, AWinsCoinsFlyFromItsBoxesToTheCounterAsTheCounterStarts
 
   const Vec2 counter = CentreOf(Object("CanvasMainMenu/AccountHud/CoinIcon"));
   const Vec2 box13 = CentreOf(Object("Game/Board/Box13"));
-  Advance(0.45);
+  Advance(0.3);
   float nearest = 1e9f;
   for (GameObject* coin : CoinsShown())
     nearest = std::min(nearest, std::hypot(CentreOf(*coin).x - counter.x, CentreOf(*coin).y - counter.y));
