@@ -17,6 +17,7 @@
 #include "platform/ui/MotionExit.h"
 #include "platform/ui/MotionPose.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/Text.h"
 #include "unit/menus/MainMenuFixture.h"
 
@@ -140,6 +141,31 @@ TEST_F(MotionFlightTest, ABoxsContentPopsInWhenThePuffGivesWayAndTheBoxKeepsItsT
     EXPECT_FALSE(empty.GetComponent<MotionClip>()->playing());
   }
   EXPECT_EQ(empty.GetComponent<GameBoxBase>()->state, GameBoxBase::State::Unopened);
+}
+
+TEST_F(MotionFlightTest, AChestWobblesLiftsItsLidAndBurstsAllBeforeItsContentShows) {
+  EnterFirstBoard();
+  GameObject& box = Object("Game/Board/Box4");
+  const auto* look = box.FindChild("Animation")->GetComponent<SpriteRenderer>();
+  ASSERT_NE(look, nullptr);
+  Random::Queue({kLevel1Draw, 0.9});
+  Tap(box.Path());
+  const struct {
+    double at;
+    const char* shows;
+  } timeline[] = {{0.03, "box_wobble_0"}, {0.1, "box_wobble_1"},  {0.17, "box_lid_0"},
+                  {0.24, "box_lid_1"},    {0.4, "box_explosion"}, {0.68, "box_explosion"}};
+  double now = 0;
+  for (const auto& step : timeline) {
+    SCOPED_TRACE(step.at);
+    Advance(step.at - now);
+    now = step.at;
+    EXPECT_TRUE(look->enabled());
+    EXPECT_NE(look->sprite.path.find(step.shows), std::string::npos) << look->sprite.path;
+  }
+  Advance(0.72 - now);  // the content shows 0.7 s after the tap, as it always did
+  EXPECT_FALSE(look->enabled());
+  EXPECT_EQ(box.GetComponent<GameBoxBase>()->image->color.a, 1.0f);
 }
 
 TEST_F(MotionFlightTest, AClosedPopupIsClosedAtOnceAndOnlyItsPictureShrinksAway) {
