@@ -24,8 +24,9 @@ void CoinFlight::VisitFields(FieldVisitor& v) {
 }
 
 std::string CoinFlight::CheckLoaded(const std::vector<std::string>&) const {
-  if (poolSize < 0 || coinsPerBox < 0) return "poolSize and coinsPerBox must not be negative";
-  if (bows.empty()) return "bows must name at least one bow";
+  if (poolSize < 0) return "field \"poolSize\": must not be negative";
+  if (coinsPerBox < 0) return "field \"coinsPerBox\": must not be negative";
+  if (bows.empty()) return "field \"bows\": needs at least one bow";
   return AnimationController::CheckState(controller, state);
 }
 
