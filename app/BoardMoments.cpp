@@ -27,7 +27,7 @@ void Blast(Driver& driver) {
   driver.Advance(0.8);
   Random::Queue({kNothing, kLevel1, kNothing, kNothing, kNothing, kNothing});
   if (GameObject* bomb = Engine::Get().FindByPath("Game/Board/Box7")) Engine::Get().Tap(*bomb);
-  driver.Advance(0.2);
+  driver.Advance(0.35);  // past the neighbours' wobble and lid, into their puff
 }
 
 // The tenth opening without a win: the mummy attacks, and the prize on box 0 is about to go.

@@ -20,6 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double kSettleSeconds = 2.0;
+constexpr double kBeforeSeconds = 0.5;
 // Draws on the first board: a prize of level 1, and an empty box.
 constexpr double kLevel1 = 0.05, kNothing = 0.9;
 // A win's draws after the box's content: the hero's cheer, then the one that lets the "Nice!" banner show.
@@ -28,11 +29,12 @@ constexpr double kCheer = 0.5, kShowBanner = 0.0;
 struct Strip {
   const char* name;
   const char* scene;
-  const char* needs;            // the object the strip is about; content without it gets no strip
-  std::function<void()> stage;  // what sets the motion off, at time 0
-  std::vector<double> frames;   // seconds after the stage, ascending
-  SDL_Rect area;                // the part of the canvas each frame shows
-  int shrink;                   // 1: full size, 2: half size
+  const char* needs;             // the object the strip is about; content without it gets no strip
+  std::function<void()> stage;   // what sets the motion off, at time 0
+  std::function<void()> before;  // what has to stand, a moment before the stage (may be empty)
+  std::vector<double> frames;    // seconds after the stage, ascending
+  SDL_Rect area;                 // the part of the canvas each frame shows
+  int shrink;                    // 1: full size, 2: half size
 };
 
 // Box 7 in the middle of the board, the whole board with the counter above it, the whole canvas.
@@ -50,13 +52,15 @@ const std::vector<Strip>& Strips() {
        "Game1Scene",
        "Game/Board/Box7",
        [] { TapBox(7, {kLevel1}); },
-       {0.02, 0.06, 0.1, 0.16, 0.3, 0.8},
+       {},
+       {0.03, 0.1, 0.17, 0.24, 0.32, 0.45, 0.72, 0.8, 1.0},
        kBox7,
        1},
       {"Motion-Miss",
        "Game1Scene",
        "Game/Board/Box7",
        [] { TapBox(7, {kNothing}); },
+       {},
        {0.02, 0.1, 0.3, 0.4, 0.6, 0.8},
        kBox7,
        1},
@@ -68,14 +72,34 @@ const std::vector<Strip>& Strips() {
          TapBox(7, {kLevel1});
          TapBox(13, {kLevel1, kCheer, kShowBanner});
        },
-       {0.3, 1.0, 1.8, 2.1, 2.35, 3.2},
+       {},
+       {0.3, 1.0, 1.76, 1.86, 1.96, 2.06, 2.16, 2.26, 3.2},
        kBoardAndCounter,
        2},
       {"Motion-PopupOpen",
        "MainScene",
        "CanvasPopups/Shop",
        [] { Popups::Open("Shop"); },
+       {},
        {0.0, 0.04, 0.08, 0.12, 0.16, 0.3},
+       kCanvas,
+       2},
+      {"Motion-PopupClose",
+       "MainScene",
+       "CanvasPopups/Shop",
+       [] { Popups::Close("Shop"); },
+       [] { Popups::Open("Shop"); },
+       {0.0, 0.04, 0.08, 0.12, 0.16, 0.22},
+       kCanvas,
+       2},
+      {"Motion-SceneChange",
+       "MainScene",
+       "MainMenuScreen/Games/Game1",
+       [] {
+         if (GameObject* game = Engine::Get().FindByPath("MainMenuScreen/Games/Game1")) Engine::Get().Tap(*game);
+       },
+       {},
+       {0.02, 0.07, 0.12, 0.17, 0.22, 0.32},
        kCanvas,
        2},
   };
@@ -94,9 +118,12 @@ bool ShootStrip(const Strip& strip, Driver& driver, sdl::HeadlessCanvas& canvas,
     return false;
   }
   driver.Advance(kSettleSeconds);
-  if (GameObject* popups = Engine::Get().FindByPath(Popups::kCanvasName))
-    for (const auto& popup : popups->children()) popup->SetActive(false);
+  Popups::CloseAll();
   if (!Engine::Get().FindByPath(strip.needs)) return true;
+  if (strip.before) {
+    strip.before();
+    driver.Advance(kBeforeSeconds);
+  }
   // SDL's blit reads the source without changing it.
   auto* frame = const_cast<SDL_Surface*>(&canvas.surface());
   SDL_Rect from = strip.area;
@@ -125,6 +152,7 @@ bool ShootStrip(const Strip& strip, Driver& driver, sdl::HeadlessCanvas& canvas,
 }  // namespace
 
 bool WriteMotionStrips(Driver& driver, sdl::HeadlessCanvas& canvas, const std::string& dir) {
+  canvas.FadeSceneChanges();
   bool all = true;
   for (const Strip& strip : Strips())
     all = ShootStrip(strip, driver, canvas, fs::path(dir) / (std::string(strip.name) + ".png")) && all;

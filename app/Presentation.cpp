@@ -53,9 +53,12 @@ Driver::Screenshot HeadlessScreenshots() {
   Engine::Get().SetDrawHook(ApplyUiLayout);
   auto canvas = std::make_shared<std::unique_ptr<sdl::HeadlessCanvas>>();
   return [canvas](const std::string& file, std::string& error) {
-    if (!*canvas)
+    if (!*canvas) {
       *canvas = sdl::HeadlessCanvas::Create(static_cast<int>(kCanvasSize.x), static_cast<int>(kCanvasSize.y), &error);
-    if (!*canvas) return false;
+      if (!*canvas) return false;
+      // Later scene changes cross-fade in the screenshots as in the window.
+      (*canvas)->FadeSceneChanges();
+    }
     (*canvas)->Draw();
     return (*canvas)->SavePng(file, &error);
   };

@@ -19,6 +19,7 @@
 #include "boosters/ProgressArea.h"
 #include "menus/AvatarWrapper.h"
 #include "menus/InfoPopup.h"
+#include "menus/Popups.h"
 #include "menus/QuickInfo.h"
 #include "menus/UserNameWrapper.h"
 #include "missions/MissionItem.h"
@@ -59,10 +60,7 @@ std::vector<std::string> SceneNames() {
 }
 
 // Each scene is shown by itself; every popup gets a screenshot of its own.
-void CloseAllPopups() {
-  if (GameObject* popups = Engine::Get().FindByPath("CanvasPopups"))
-    for (const auto& popup : popups->children()) popup->SetActive(false);
-}
+void CloseAllPopups() { Popups::CloseAll(); }
 
 class Shooter {
  public:

@@ -18,10 +18,7 @@ void WinPulse::Awake() {
   box_ = gameObject().GetComponent<GameBoxBase>();
   pose_ = gameObject().GetComponent<MotionPose>();
   if (!pose_) pose_ = gameObject().AddComponent<MotionPose>();
-  std::string error;
-  controller_ = AnimationController::Load(controller, &error);
-  if (!controller_) return;
-  if (auto it = controller_->states.find(state); it != controller_->states.end()) clip_ = &it->second;
+  clip_ = AnimationClip::Load(controller, state);
 }
 
 void WinPulse::FixedUpdate(float stepSeconds) {

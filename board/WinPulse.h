@@ -1,10 +1,9 @@
 #pragma once
-#include <memory>
 #include <string>
 
 #include "board/GameBoxBase.h"
 #include "platform/core/ComponentRegistry.h"
-#include "platform/ui/AnimationController.h"
+#include "platform/ui/AnimationClip.h"
 #include "platform/ui/MotionPose.h"
 
 namespace pelloran {
@@ -26,8 +25,7 @@ class WinPulse : public Component {
  private:
   GameBoxBase* box_ = nullptr;
   MotionPose* pose_ = nullptr;
-  const AnimationState* clip_ = nullptr;
-  std::shared_ptr<const AnimationController> controller_;
+  AnimationClip clip_;
   float time_ = -1;  // below 0 while the box waits for no win
 };
 

@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/ui/MotionClip.h"
+#include "platform/ui/MotionExit.h"
 
 namespace pelloran {
 
@@ -33,7 +34,17 @@ void Popups::Close(const std::string& name) {
   if (GameObject* popup = Find(name)) popup->SetActive(false);
 }
 
-// Presentation only: the popup is active at once, as the game sees it; its dialog is drawn growing in.
+void Popups::CloseAll() {
+  GameObject* canvas = Engine::Get().FindByPath(kCanvasName);
+  if (!canvas) return;
+  for (const auto& popup : canvas->children()) {
+    popup->SetActive(false);
+    if (auto* exit = popup->GetComponent<MotionExit>()) exit->Cut();
+  }
+}
+
+// Presentation only: the popup is active at once and hidden at once, as the game sees it; its
+// dialog is drawn growing in, and shrinking away once it is closed.
 void Popups::AnimateOpenings(GameObject& canvas) {
   for (const auto& popup : canvas.children()) {
     if (popup->GetComponent<MotionClip>()) continue;
@@ -43,6 +54,11 @@ void Popups::AnimateOpenings(GameObject& canvas) {
     clip->childrenOnly = true;
     clip->playOnEnable = true;
     popup->AddComponent(std::move(clip));
+    auto exit = std::make_unique<MotionExit>();
+    exit->controller = "popup";
+    exit->state = "Close";
+    exit->childrenOnly = true;
+    popup->AddComponent(std::move(exit));
   }
 }
 

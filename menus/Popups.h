@@ -18,7 +18,9 @@ class Popups {
   static GameObject* Find(const std::string& name);
   static GameObject* Open(const std::string& name);
   static void Close(const std::string& name);
-  // Every popup on the canvas grows in over its dimmed backdrop when it opens.
+  // Hides every popup of the canvas at once, without their exit motion (a picture of a scene by itself).
+  static void CloseAll();
+  // Every popup on the canvas grows in over its dimmed backdrop when it opens and shrinks away when it closes.
   static void AnimateOpenings(GameObject& canvas);
 };
 

@@ -79,6 +79,8 @@ bool Engine::LoadSceneNow(const std::string& sceneName, std::string* error) {
     if (error) *error = result.error;
     return false;
   }
+  auto leaving = leavingListeners_;
+  for (auto& [id, listener] : leaving) listener();
   std::vector<std::unique_ptr<GameObject>> old;
   old.swap(sceneRoots_);
   for (auto& root : old) {
@@ -109,6 +111,15 @@ int Engine::SubscribeSceneLoaded(std::function<void(const std::string&)> listene
 
 void Engine::UnsubscribeSceneLoaded(int id) {
   std::erase_if(sceneListeners_, [id](const auto& entry) { return entry.first == id; });
+}
+
+int Engine::SubscribeSceneLeaving(std::function<void()> listener) {
+  leavingListeners_.emplace_back(nextListenerId_, std::move(listener));
+  return nextListenerId_++;
+}
+
+void Engine::UnsubscribeSceneLeaving(int id) {
+  std::erase_if(leavingListeners_, [id](const auto& entry) { return entry.first == id; });
 }
 
 // ---- objects ----

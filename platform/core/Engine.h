@@ -35,6 +35,10 @@ class Engine {
   const std::string& CurrentScene() const { return currentScene_; }
   int SubscribeSceneLoaded(std::function<void(const std::string& sceneName)> listener);
   void UnsubscribeSceneLoaded(int id);
+  // Runs just before a scene that loaded well replaces the current one, while the old scene still
+  // stands (the window takes its picture to fade it out). Outlives Reset(), like the services hook.
+  int SubscribeSceneLeaving(std::function<void()> listener);
+  void UnsubscribeSceneLeaving(int id);
 
   // Objects.
   GameObject* CreateObject(const std::string& name, GameObject* parent = nullptr);
@@ -132,6 +136,7 @@ class Engine {
   std::string pendingScene_;
   std::vector<Ref<GameObject>> pendingDestroy_;
   std::vector<std::pair<int, std::function<void(const std::string&)>>> sceneListeners_;
+  std::vector<std::pair<int, std::function<void()>>> leavingListeners_;
   int nextListenerId_ = 1;
   int64_t fixedAccumulator_ = 0;
   int64_t frameCount_ = 0;

@@ -26,6 +26,7 @@ HeadlessCanvas::HeadlessCanvas(SDL_Surface* surface, SDL_Renderer* sdl)
     : surface_(surface), sdl_(sdl), renderer_(std::make_unique<Renderer>(sdl, false)) {}
 
 HeadlessCanvas::~HeadlessCanvas() {
+  fade_.reset();
   renderer_.reset();
   SDL_DestroyRenderer(sdl_);
   SDL_FreeSurface(surface_);
@@ -33,12 +34,15 @@ HeadlessCanvas::~HeadlessCanvas() {
 
 void HeadlessCanvas::Draw(const DrawOptions& options) {
   renderer_->DrawFrame(options);
+  if (fade_) fade_->DrawOver();
   // Drawing is batched: the surface holds the frame only once the batch has run.
   SDL_RenderFlush(sdl_);
 }
 
 bool HeadlessCanvas::DrawIfChanged(const DrawOptions& options) {
+  if (fade_ && fade_->Showing()) renderer_->Invalidate();
   if (!renderer_->DrawChangedFrame(options)) return false;
+  if (fade_) fade_->DrawOver();
   SDL_RenderFlush(sdl_);
   return true;
 }

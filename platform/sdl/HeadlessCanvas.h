@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/sdl/Renderer.h"
+#include "platform/sdl/SceneFade.h"
 
 namespace pelloran::sdl {
 
@@ -28,12 +29,15 @@ class HeadlessCanvas {
   uint32_t PixelAt(int x, int y) const;
   bool SavePng(const std::string& file, std::string* error) const;
   Renderer& renderer() { return *renderer_; }
+  // From now on scene changes cross-fade in the frames drawn, as in the window.
+  void FadeSceneChanges() { fade_ = std::make_unique<SceneFade>(*renderer_); }
 
  private:
   HeadlessCanvas(SDL_Surface* surface, SDL_Renderer* sdl);
   SDL_Surface* surface_;
   SDL_Renderer* sdl_;
   std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<SceneFade> fade_;
 };
 
 }  // namespace pelloran::sdl

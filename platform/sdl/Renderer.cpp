@@ -4,6 +4,7 @@
 
 #include "platform/core/RectTransform.h"
 #include "platform/sdl/Letterbox.h"
+#include "platform/sdl/PoseMap.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -15,13 +16,6 @@
 
 namespace pelloran::sdl {
 namespace {
-
-// The animator's pose on top of the laid-out rectangle: scaled about the pivot, then offset.
-Affine PoseMap(const TweenPose& pose, Vec2 pivot, Vec2 size) {
-  const Vec2 p{pivot.x * size.x, pivot.y * size.y};
-  return Affine::Translate(p.x + pose.offset.x, p.y + pose.offset.y) * Affine::Scale(pose.scale.x, pose.scale.y) *
-         Affine::Translate(-p.x, -p.y);
-}
 
 bool Empty(const std::optional<SDL_Rect>& clip) { return clip && (clip->w <= 0 || clip->h <= 0); }
 
@@ -48,6 +42,7 @@ void Renderer::Paint(const DrawOptions& options) {
   ApplyClip(renderer_, std::nullopt);
   ClearBehind();
   for (GameObject* object : RootsInDrawOrder()) DrawTree(*object, PlacementOf(*object), CanvasContext());
+  DrawExits();
   if (saveNotice_.Update()) DrawTree(saveNotice_.root(), PlacementOf(saveNotice_.root()), CanvasContext());
   ApplyClip(renderer_, std::nullopt);
   sprites_.EndFrame();
@@ -65,7 +60,7 @@ Renderer::Context Renderer::CanvasContext() const {
 }
 
 void Renderer::DrawTree(GameObject& object, Placement placement, const Context& parent) {
-  if (!object.activeSelf()) return;
+  if (!object.activeSelf()) return NoteExit(object, placement, parent);
   Context context = parent;
   if (const auto* animator = object.GetComponent<Animator>()) {
     const TweenPose pose = animator->pose();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "platform/sdl/SpriteTextures.h"
 #include "platform/sdl/TextPainter.h"
@@ -70,6 +71,14 @@ class Renderer {
   void DrawRadialFill(SDL_Texture* texture, const Image& image, const Affine& toPixels, Color color, Vec2 size);
   void DrawCaret(const TextEnd& end, const Text& text, const Affine& toPixels, float alpha);
   void DrawMaskedChildren(GameObject& object, const Placement& placement, const Context& context);
+  // Hidden objects that are still leaving (MotionExit), drawn over the frame once the tree is done.
+  struct Exit {
+    GameObject* object;
+    Placement placement;
+    Context context;
+  };
+  void NoteExit(GameObject& object, const Placement& placement, const Context& context);
+  void DrawExits();
 
   SDL_Renderer* renderer_;
   SpriteTextures sprites_;
@@ -80,6 +89,7 @@ class Renderer {
   const Text* caretText_ = nullptr;
   // Set while Signature walks: the walk hashes instead of drawing.
   FrameHash* hash_ = nullptr;
+  std::vector<Exit> exits_;
   uint64_t shown_ = 0;
   bool stale_ = true;
 };

@@ -28,6 +28,7 @@ uint64_t Renderer::Signature(const DrawOptions& options, std::span<GameObject* c
   BeginFrame(options);
   hash << view_;
   for (GameObject* object : RootsInDrawOrder()) DrawTree(*object, PlacementOf(*object), CanvasContext());
+  DrawExits();
   for (GameObject* overlay : overlays) {
     hash << std::string_view("overlay");
     DrawTree(*overlay, PlacementOf(*overlay), CanvasContext());

@@ -51,7 +51,10 @@ std::unique_ptr<Window> Window::Open(std::string* error) {
 }
 
 Window::Window(SDL_Window* window, SDL_Renderer* renderer)
-    : window_(window), sdl_(renderer), renderer_(std::make_unique<Renderer>(renderer, true)) {
+    : window_(window),
+      sdl_(renderer),
+      renderer_(std::make_unique<Renderer>(renderer, true)),
+      fade_(std::make_unique<SceneFade>(*renderer_)) {
   // Present in step with the display where the renderer can; the loop paces itself anyway.
   SDL_RenderSetVSync(sdl_, 1);
   // SDL starts with the keyboard sending text; only a focused input field wants it.
@@ -67,6 +70,7 @@ Window::~Window() {
   ShareSheet::SetPresenter(nullptr);
   if (SandboxStore* sandbox = PurchaseService::Sandbox()) sandbox->SetPresenter(nullptr);
   Engine::Get().SetDrawHook(nullptr);
+  fade_.reset();
   renderer_.reset();
   SDL_DestroyRenderer(sdl_);
   SDL_DestroyWindow(window_);
@@ -79,7 +83,9 @@ void Window::Draw() {
   size_t count = 0;
   if (share_.visible()) overlays[count++] = &share_.root();
   if (purchase_.visible()) overlays[count++] = &purchase_.root();
+  if (fade_->Showing()) renderer_->Invalidate();
   drawn_ = renderer_->DrawChangedFrame({caretOn}, {overlays, count});
+  if (drawn_) fade_->DrawOver();
 }
 
 void Window::Run() {

@@ -8,6 +8,7 @@
 #include "platform/sdl/PointerInput.h"
 #include "platform/sdl/PurchaseDialog.h"
 #include "platform/sdl/Renderer.h"
+#include "platform/sdl/SceneFade.h"
 #include "platform/sdl/SharePanel.h"
 
 namespace pelloran::sdl {
@@ -43,6 +44,7 @@ class Window {
   SDL_Window* window_;
   SDL_Renderer* sdl_;
   std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<SceneFade> fade_;
   PointerInput pointer_;
   SharePanel share_;
   PurchaseDialog purchase_;

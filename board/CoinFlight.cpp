@@ -1,0 +1,116 @@
+#include "board/CoinFlight.h"
+
+#include <cmath>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/MotionPose.h"
+
+namespace pelloran {
+
+void CoinFlight::VisitFields(FieldVisitor& v) {
+  v.Field("coinPrefab", coinPrefab);
+  v.Field("target", target);
+  v.Field("poolSize", poolSize);
+  v.Field("coinsPerBox", coinsPerBox);
+  v.Field("staggerSeconds", staggerSeconds);
+  v.Field("boxStaggerSeconds", boxStaggerSeconds);
+  v.Field("bows", bows);
+  v.Field("ease", ease);
+  v.Field("controller", controller);
+  v.Field("state", state);
+  v.Observe("flying", flying());
+}
+
+std::string CoinFlight::CheckLoaded(const std::vector<std::string>&) const {
+  if (poolSize < 0) return "field \"poolSize\": must not be negative";
+  if (coinsPerBox < 0) return "field \"coinsPerBox\": must not be negative";
+  if (bows.empty()) return "field \"bows\": needs at least one bow";
+  return AnimationController::CheckState(controller, state);
+}
+
+void CoinFlight::Awake() {
+  clip_ = AnimationClip::Load(controller, state);
+  for (int i = 0; i < poolSize; ++i)
+    if (GameObject* coin = Engine::Get().Instantiate(coinPrefab, &gameObject())) {
+      coin->SetActive(false);
+      flights_.emplace_back().coin = Ref<GameObject>(coin);
+    }
+}
+
+int CoinFlight::flying() const {
+  int count = 0;
+  for (const Flight& flight : flights_) count += flight.active ? 1 : 0;
+  return count;
+}
+
+void CoinFlight::FixedUpdate(float stepSeconds) {
+  WatchBoxes();
+  for (Flight& flight : flights_)
+    if (flight.active) Move(flight, stepSeconds);
+}
+
+// A box leaves its second coin phase exactly when its coins fly and the counter starts.
+void CoinFlight::WatchBoxes() {
+  int order = 0;
+  for (int id = 0; id < GameWrapper::kBoxCount; ++id) {
+    const GameBoxBase* box = GameWrapper::Box(id);
+    const auto now = box ? box->state : GameBoxBase::State::Init;
+    if (box && seen_[id] == GameBoxBase::State::CoinAnimationPhase1 && now != seen_[id])
+      Launch(box->gameObject(), order++);
+    seen_[id] = now;
+  }
+}
+
+void CoinFlight::Launch(const GameObject& box, int order) {
+  if (!clip_ || !target) return;
+  const Vec2 from = Local(Centre(box));
+  int sent = 0;
+  for (Flight& flight : flights_) {
+    if (sent == coinsPerBox) break;
+    if (flight.active || !flight.coin) continue;
+    const Vec2 to = Local(Centre(*target));
+    const float dx = to.x - from.x, dy = to.y - from.y;
+    const float length = std::max(1.0f, std::hypot(dx, dy));
+    const float bow = bows[static_cast<size_t>(launched_++) % bows.size()];
+    flight.from = from;
+    flight.bend = {(from.x + to.x) / 2 - dy / length * bow, (from.y + to.y) / 2 + dx / length * bow};
+    flight.time = -(static_cast<float>(order) * boxStaggerSeconds + static_cast<float>(sent) * staggerSeconds);
+    flight.active = true;
+    ++sent;
+  }
+}
+
+// Along a quadratic curve from the box, bowed through its bend, to the counter.
+void CoinFlight::Move(Flight& flight, float stepSeconds) {
+  GameObject& coin = *flight.coin;
+  flight.time += stepSeconds;
+  const float length = clip_->Length();
+  if (flight.time >= length || !target) {
+    flight.active = false;
+    coin.SetActive(false);
+    return;
+  }
+  if (flight.time < 0) return;
+  const float p = ease.Evaluate(flight.time / length), q = 1 - p;
+  const Vec2 to = Local(Centre(*target));
+  coin.rect.anchoredPosition = {q * q * flight.from.x + 2 * q * p * flight.bend.x + p * p * to.x,
+                                q * q * flight.from.y + 2 * q * p * flight.bend.y + p * p * to.y};
+  if (auto* pose = coin.GetComponent<MotionPose>()) pose->pose = clip_->PoseAt(flight.time);
+  if (!coin.activeSelf()) coin.SetActive(true);
+}
+
+Vec2 CoinFlight::Centre(const GameObject& object) {
+  const Placement placement = PlacementOf(object);
+  return placement.toCanvas.Apply({placement.size.x / 2, placement.size.y / 2});
+}
+
+Vec2 CoinFlight::Local(Vec2 canvasPoint) const {
+  const Affine toCanvas = PlacementOf(gameObject()).toCanvas;
+  return toCanvas.Invertible() ? toCanvas.Inverse().Apply(canvasPoint) : canvasPoint;
+}
+
+PELLORAN_REGISTER_COMPONENT(CoinFlight)
+
+}  // namespace pelloran
