@@ -58,6 +58,10 @@ TEST_F(SimulatorTest, APlayerReplaysExactlyFromTheSeedAndAnotherSeedPlaysOtherwi
   EXPECT_NE(PlayPlayer(config_, 1, 0), first);
 }
 
+TEST(SimulatorRoutine, EveryStepOfThePlayersRoutineReachesAnOperationOfTheGame) {
+  EXPECT_EQ(LivePolicySteps(), (std::vector<std::string>{"weapon", "lucky_box", "mission"}));
+}
+
 TEST_F(SimulatorTest, ShardsInOtherProcessesMergeIntoTheResultsOfOneProcess) {
   const std::vector<PlayerResult> alone = PlayShard(config_, 0, 1);
   ASSERT_EQ(alone.size(), 6u);
@@ -90,10 +94,10 @@ TEST_F(SimulatorTest, TablesHoldOneRowPerGamePerMinuteAndPerWayOfWinning) {
   EXPECT_EQ(minutes.size(), 1u + 2 * 3 * 3) << "three minutes of three players of two games";
   for (const auto& line : minutes) EXPECT_EQ(Columns(line), 9u) << line;
   const auto pays = Lines(std::filesystem::path(config_.outDir) / "pays.csv");
-  EXPECT_NE(std::find(pays.begin(), pays.end(), "game,what_paid,times,per_1000_spins"), pays.end());
+  EXPECT_NE(std::find(pays.begin(), pays.end(), "game,what_paid,times,per_1000_spins,coins,return_part"), pays.end());
   EXPECT_TRUE(
       std::any_of(pays.begin(), pays.end(), [](const auto& line) { return line.starts_with("1,set_of_level1,"); }));
-  for (const auto& line : pays) EXPECT_EQ(Columns(line), 4u) << line;
+  for (const auto& line : pays) EXPECT_EQ(Columns(line), 6u) << line;
 }
 
 TEST(SimulatorSummary, TheReturnIntervalComesFromTheSpreadOfPlayerMinutes) {
