@@ -45,8 +45,8 @@ class AccountBlackBox : public ::testing::Test {
   static std::string TextOf(GameProcess& game, const std::string& path) {
     return Component(game, path, "Text")["text"];
   }
-  // Boxes of Temple Gems: 0.29 up to 0.33 draws the third symbol (a pair pays 1510
-  // at level 1), 0.33 up to 0.36 the fourth (a pair pays 1790).
+  // Boxes of Temple Gems: 0.29 up to 0.33 draws the third symbol (a pair pays 1260
+  // at level 1), 0.33 up to 0.36 the fourth (a pair pays 1495).
   static void OpenBox(GameProcess& game, int id, double draw) {
     Ask(game, {{"cmd", "random"}, {"queue", {draw}}});
     Ask(game, {{"cmd", "tap"}, {"path", "Game/Board/Box" + std::to_string(id)}});
@@ -109,7 +109,7 @@ TEST_F(AccountBlackBox, AFreshPlayerLevelsUpSeesThePopupAndFindsThePanelAfterARe
     OpenBox(game, 1, 0.31);
     Advance(game, 3.0);
     OpenBox(game, 2, 0.34);
-    OpenBox(game, 3, 0.35);  // 1510 + 1790 passes the 2000 of level 1
+    OpenBox(game, 3, 0.35);  // 1260 + 1495 passes the 2000 of level 1
     Advance(game, 1.9);
     EXPECT_FALSE(Object(game, "CanvasPopups/LevelUp")["active"]);
     Advance(game, 0.2);
@@ -154,7 +154,7 @@ TEST_F(AccountBlackBox, ReachingLevelTenAnnouncesTheSeventhGameAndItsTapClosesTh
   Ask(game, {{"cmd", "tap"}, {"path", "MainMenuScreen/Games/Game1"}});
   Advance(game, 1.0);
   OpenBox(game, 0, 0.30);
-  OpenBox(game, 1, 0.31);  // 1.45 x 1510 = 2189 passes the 116000 of level 9
+  OpenBox(game, 1, 0.31);  // 1.45 x 1260 = 1827 passes the 116000 of level 9
   Advance(game, 2.1);
   ASSERT_TRUE(Object(game, "CanvasPopups/LevelUp")["active"]);
   EXPECT_EQ(TextOf(game, std::string(kPopup) + "Seal/Level"), "10");

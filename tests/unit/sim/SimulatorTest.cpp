@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "sim/Player.h"
+#include "sim/Plots.h"
 #include "sim/Results.h"
 #include "sim/Shards.h"
 #include "sim/SimConfig.h"
@@ -110,6 +111,19 @@ TEST(SimulatorSummary, TheReturnIntervalComesFromTheSpreadOfPlayerMinutes) {
   // 1.96 times the standard error: sqrt((10^2 + 10^2) / (2 * 1)) / 100 = 0.1.
   EXPECT_NEAR(summary[0].low, 1.0 - 0.196, 1e-4);
   EXPECT_NEAR(summary[0].high, 1.0 + 0.196, 1e-4);
+}
+
+TEST_F(SimulatorTest, TheLevelCurveCountsThePlayersAtTheSecondGamesLevelAmongAllWhoStarted) {
+  PlayerResult fast, slow, dry;
+  fast.game = slow.game = dry.game = 1;
+  fast.minutes = {{1, 60, 6000, 5000, 0, 2}, {2, 60, 6000, 5000, 0, 3}, {3, 60, 6000, 5000, 0, 4}};
+  slow.minutes = {{1, 60, 6000, 5000, 0, 1}, {2, 60, 6000, 5000, 0, 2}, {3, 60, 6000, 5000, 0, 3}};
+  dry.minutes = {{1, 60, 6000, 5000, 0, 2}};
+  std::filesystem::create_directories(config_.outDir);
+  WriteLevelCurve(config_.outDir, {fast, slow, dry});
+  EXPECT_EQ(Lines(std::filesystem::path(config_.outDir) / "level_curve.csv"),
+            (std::vector<std::string>{"game,minute,mean_level,players,share_at_level3", "1,1,1.667,3,0.000",
+                                      "1,2,2.500,2,0.333", "1,3,3.500,2,0.667"}));
 }
 
 struct ArgsCase {
