@@ -124,8 +124,8 @@ void Book(PlayerResult& result, const std::string& label, int64_t coins) {
 void RunPolicySteps(const std::vector<LiveStep>& steps, PlayerResult& result) {
   for (const LiveStep& live : steps) {
     bool acted = false;
-    const int64_t coins = BookCoinsOf(
-        result, [&] { acted = live.entry->invoke(live.step->operation, Calls::Json::array()) == true; });
+    const int64_t coins =
+        BookCoinsOf(result, [&] { acted = live.entry->invoke(live.step->operation, Calls::Json::array()) == true; });
     if (acted) Book(result, live.step->label, coins);
   }
 }

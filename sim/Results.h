@@ -33,8 +33,8 @@ struct PlayerResult {
   int64_t spent = 0;     // coins paid for them
   int64_t returned = 0;  // coins won
   int level = 0;
-  double drySeconds = -1;               // virtual time until a spin could not be paid; -1 when never
-  std::map<std::string, Tally> pays;    // each way of winning
+  double drySeconds = -1;             // virtual time until a spin could not be paid; -1 when never
+  std::map<std::string, Tally> pays;  // each way of winning
   std::vector<MinuteRow> minutes;
   bool operator==(const PlayerResult&) const = default;
 };

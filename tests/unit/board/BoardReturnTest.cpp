@@ -37,7 +37,7 @@ constexpr double kTolerance = 0.04;
 
 struct ReturnCase {
   int game;
-  double tuned;  // the return over 64 players of 20,000 spins (docs/games.md)
+  double tuned;                           // the return over 64 players of 20,000 spins (docs/games.md)
   std::vector<const char*> freeOpenings;  // the ways the game's own features open boxes for free
 };
 void PrintTo(const ReturnCase& c, std::ostream* os) { *os << "game " << c.game; }
