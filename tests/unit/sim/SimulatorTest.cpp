@@ -59,6 +59,17 @@ TEST_F(SimulatorTest, APlayerReplaysExactlyFromTheSeedAndAnotherSeedPlaysOtherwi
   EXPECT_NE(PlayPlayer(config_, 1, 0), first);
 }
 
+// Volcano Stones wins in every way: sets, bombs, the hero's runs, lucky boxes, missions.
+TEST_F(SimulatorTest, TheWaysOfWinningAddUpToEveryCoinThePlayerGotBack) {
+  config_.spins = 3000;
+  const PlayerResult player = PlayPlayer(config_, 6, 0);
+  int64_t booked = 0;
+  for (const auto& [name, tally] : player.pays) booked += tally.coins;
+  EXPECT_EQ(booked, player.returned);
+  for (const char* way : {"bomb_set_off", "hero_and_boosters", "weapon", "level_up_bonus", "mission"})
+    EXPECT_GT(player.pays.count(way) ? player.pays.at(way).coins : 0, 0) << way;
+}
+
 TEST(SimulatorRoutine, EveryStepOfThePlayersRoutineReachesAnOperationOfTheGame) {
   EXPECT_EQ(LivePolicySteps(), (std::vector<std::string>{"weapon", "lucky_box", "mission"}));
 }
