@@ -1,6 +1,7 @@
 // The cost of the engine's frame and of play without drawing: an idle board frame (with and
 // without the UI layout that headless runs apply every frame), headless play with a spin every
-// 0.1 s of virtual time in 60 Hz frames, and the simulator's paid spins.
+// 0.1 s of virtual time in 60 Hz frames, and the simulator's paid spins, alone and with the whole
+// routine of its player.
 #include <benchmark/benchmark.h>
 
 #include <optional>
@@ -10,6 +11,7 @@
 #include "platform/time/DateTime.h"
 #include "platform/ui/UiLayout.h"
 #include "sim/Player.h"
+#include "sim/SimConfig.h"
 
 namespace {
 
@@ -71,6 +73,22 @@ void BM_SimulatorPaidSpins(benchmark::State& state) {
       benchmark::Counter(StatusGold::GetSpinCount() - spinsBefore, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SimulatorPaidSpins);
+
+// The simulator's whole player, as pelloran-sim runs it: a fresh app, the main scene, the game's
+// scene, then spins with the routine's steps (bombs, weapon, lucky box, missions) and every
+// feature of the game on. "paid_spins" per second is the figure per core of that game.
+void BM_SimulatedPlayer(benchmark::State& state) {
+  pelloran::sim::SimConfig config;
+  config.spins = 5000;
+  config.coins = kRichPlayer;
+  config.contentDir = PELLORAN_CONTENT_DIR;
+  const int game = static_cast<int>(state.range(0));
+  int64_t paid = 0;
+  int player = 0;
+  for (auto _ : state) paid += pelloran::sim::PlayPlayer(config, game, player++).spins;
+  state.counters["paid_spins"] = benchmark::Counter(static_cast<double>(paid), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SimulatedPlayer)->DenseRange(1, 7)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

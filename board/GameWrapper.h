@@ -152,6 +152,9 @@ class GameWrapper : public Component, public IGameWrapper {
   // Weapons: the selected weapon's openings; false when the board has no closed box
   // for it, which keeps the charge.
   static bool FireWeapon(int weaponId);
+  // A player's tap on the charged weapon icon during the game; false when there was no charge to
+  // use or the board kept it (no closed box to aim at).
+  static bool UseChargedWeapon();
 
   // Mummy track.
   static void IncreaseMummyProgress();

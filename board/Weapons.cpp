@@ -8,6 +8,7 @@
 #include "board/GameBoxBase.h"
 #include "board/GameWrapper.h"
 #include "board/Pirate.h"
+#include "board/WeaponIcon.h"
 #include "platform/core/Calls.h"
 #include "platform/random/Random.h"
 #include "platform/random/RoundHalfEven.h"
@@ -71,6 +72,13 @@ bool GameWrapper::FireWeapon(int weaponId) {
   return targets.has_value();
 }
 
+bool GameWrapper::UseChargedWeapon() {
+  if (!WeaponIcon::statics.isActive) return false;
+  WeaponIcon::Tap();
+  return !WeaponIcon::statics.isActive;
+}
+
 PELLORAN_CALLABLE(GameWrapper, FireWeapon)
+PELLORAN_CALLABLE(GameWrapper, UseChargedWeapon)
 
 }  // namespace pelloran

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <map>
 #include <stdexcept>
+#include <tuple>
 
 #include "board/GameWrapper.h"
 #include "platform/core/ClassState.h"
@@ -78,8 +80,8 @@ void ProgressArea::IncreaseCounter() {
 
 void ProgressArea::ResetCounter() { Prefs::SetInt(statics.PROGRESS_COUNTER_KEY, 0); }
 
-int ProgressArea::LampsToLight(int count, int rowSize, int slots) {
-  if (count < 1 || rowSize < 1 || slots < 1) return 0;
+namespace {
+int DecimalLamps(int count, int rowSize, int slots) {
   try {
     const long long lamps = (Decimal(count) / (Decimal(rowSize) / Decimal(slots))).TruncateToInt64();
     return static_cast<int>(std::clamp<long long>(lamps, 0, slots));
@@ -87,6 +89,17 @@ int ProgressArea::LampsToLight(int count, int rowSize, int slots) {
     Log::Warning(std::string("progress area: a row lights nothing: ") + error.what());
     return 0;
   }
+}
+}  // namespace
+
+// Every opening redraws the rows, and the exact decimal division costs far more than the rest of
+// an opening: each count of a row's size and lamps is worked out once (a pure function of them).
+int ProgressArea::LampsToLight(int count, int rowSize, int slots) {
+  if (count < 1 || rowSize < 1 || slots < 1) return 0;
+  static std::map<std::tuple<int, int, int>, int> known;
+  const auto key = std::tuple(count, rowSize, slots);
+  if (const auto found = known.find(key); found != known.end()) return found->second;
+  return known[key] = DecimalLamps(count, rowSize, slots);
 }
 
 void ProgressArea::DisplayProgress() {

@@ -6,6 +6,7 @@
 #include "missions/CollectSound.h"
 #include "missions/MissionItem.h"
 #include "missions/MissionPopupWrapper.h"
+#include "platform/core/Calls.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handlers.h"
 #include "platform/store/PrefsStore.h"
@@ -98,17 +99,32 @@ void MissionPopupWrapper::CheckIfAllMissionsCompleted() {
 
 int MissionPopupWrapper::GetReward() { return LevelScaled(kMainRewardBase); }
 
+void MissionPopupWrapper::CollectMainRewardClick() { CollectMainReward(); }
+
 // The flag is written before the coins are paid, so that the main reward is paid once per set.
-void MissionPopupWrapper::CollectMainRewardClick() {
-  if (Prefs::GetInt(statics.MISSION_MAIN_REWARD_COLLECTED) != 0 || !AllActiveComplete()) return;
+bool MissionPopupWrapper::CollectMainReward() {
+  if (Prefs::GetInt(statics.MISSION_MAIN_REWARD_COLLECTED) != 0 || !AllActiveComplete()) return false;
   const int reward = GetReward();
   Prefs::SetInt(statics.MISSION_MAIN_REWARD_COLLECTED, 1);
   StatusGold::SetCointVaueRelative(reward, Time::Now(), false, false);
   PlayCollectSound(statics.buttonGreenStatic.get());
   CheckIfAllMissionsCompleted();
+  return true;
+}
+
+bool MissionPopupWrapper::CollectCompletedMissions() {
+  bool collected = false;
+  for (int id : GetActiveMissionIds()) {
+    MissionItem* row = Row(id);
+    if (!row || !row->IsCollectable()) continue;
+    row->CollectRewardClick();
+    collected = true;
+  }
+  return CollectMainReward() || collected;
 }
 
 PELLORAN_TAP_HANDLER(MissionPopupWrapper, CloseClick)
 PELLORAN_TAP_HANDLER(MissionPopupWrapper, CollectMainRewardClick)
+PELLORAN_CALLABLE(MissionPopupWrapper, CollectCompletedMissions)
 
 }  // namespace pelloran

@@ -60,10 +60,14 @@ class MissionPopupWrapper : public Component {
   static void DisplayMissions();
   static void CheckIfAllMissionsCompleted();
   static int GetReward();
+  // A player who collects every reward as soon as it waits: each complete row's, then the set's;
+  // false when none waited.
+  static bool CollectCompletedMissions();
 
  private:
   static MissionItem* Row(int id);
   static bool AllActiveComplete();
+  static bool CollectMainReward();
   static void DrawNewSet();
   static std::vector<int> DrawIds();
   static bool Drawable(int id);

@@ -50,6 +50,13 @@ bool LuckyBox::TakeReward() {
   return due;
 }
 
+bool LuckyBox::CollectWhenReady() {
+  if (!statics.rewardDue) return false;
+  LuckyBoxOpened::ShowPopup();
+  LuckyBoxOpened::ClosePopup();
+  return true;
+}
+
 void LuckyBox::FixedUpdate(float stepSeconds) {
   if (statics.rotateFlag) {
     rotationEuler = rotationEuler + Vec3{0, 0, kTurnSpeed * stepSeconds};
@@ -73,5 +80,6 @@ PELLORAN_CLASS_STATE(LuckyBox)
 PELLORAN_TAP_HANDLER(LuckyBox, OpenButtonClick)
 PELLORAN_TAP_HANDLER(LuckyBox, CloseClick)
 PELLORAN_CALLABLE(LuckyBox, ShowPopup)
+PELLORAN_CALLABLE(LuckyBox, CollectWhenReady)
 
 }  // namespace pelloran

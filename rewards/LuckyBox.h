@@ -41,6 +41,9 @@ class LuckyBox : public Component {
   void CloseClick();
   // True once per showing: the caller pays the reward.
   static bool TakeReward();
+  // A player who opens the box as soon as it shows, takes what it holds and closes it; false when
+  // no box with a reward is showing.
+  static bool CollectWhenReady();
 
  private:
   void PlayOpeningSound();

@@ -98,9 +98,36 @@ std::vector<LiveStep> FindLiveSteps() {
   return live;
 }
 
+// Coins the balance gained while the action ran. A level-up on the way pays its bonus, which
+// goes to its own line, so that each way of winning keeps only what it paid itself.
+template <class Action>
+int64_t BookCoinsOf(PlayerResult& result, Action&& action) {
+  const int64_t before = StatusGold::GetCoinTargetCount();
+  const int level = StatusGold::GetPlayerLevel();
+  action();
+  int64_t gained = StatusGold::GetCoinTargetCount() - before;
+  if (const int levels = StatusGold::GetPlayerLevel() - level; levels > 0) {
+    const int64_t bonus = int64_t{levels} * StatusGold::statics.levelUpBonusAmonut;
+    Tally& tally = result.pays["level_up_bonus"];
+    tally.times += levels, tally.coins += bonus;
+    gained -= bonus;
+  }
+  return gained;
+}
+
+void Book(PlayerResult& result, const std::string& label, int64_t coins) {
+  Tally& tally = result.pays[label];
+  ++tally.times;
+  tally.coins += coins;
+}
+
 void RunPolicySteps(const std::vector<LiveStep>& steps, PlayerResult& result) {
-  for (const LiveStep& live : steps)
-    if (live.entry->invoke(live.step->operation, Calls::Json::array()) == true) ++result.pays[live.step->label];
+  for (const LiveStep& live : steps) {
+    bool acted = false;
+    const int64_t coins =
+        BookCoinsOf(result, [&] { acted = live.entry->invoke(live.step->operation, Calls::Json::array()) == true; });
+    if (acted) Book(result, live.step->label, coins);
+  }
 }
 
 }  // namespace
@@ -166,17 +193,23 @@ PlayerResult PlayPlayer(const SimConfig& config, int game, int player, const std
       result.drySeconds = static_cast<double>(i) * config.spinSeconds;
       break;
     }
-    // One tap a step: a waiting bomb first, else a spin.
-    if (Tapper::SetOffWaitingBomb())
-      ++result.pays["bomb_set_off"];
-    else
-      tapper.Tap();
-    RunPolicySteps(steps, result);
-    app.Run(spinTicks, config.framesPerSpin);
+    // One tap a step: a waiting bomb first, else a spin; then the routine's steps, then the
+    // frames, in which the hero's runs and the boosters open boxes of their own.
+    bool bomb = false;
+    const int64_t tapped = BookCoinsOf(result, [&] {
+      bomb = Tapper::SetOffWaitingBomb();
+      if (!bomb) tapper.Tap();
+    });
     const bool paid = StatusGold::GetSpinCount() > paidBefore;
     const int64_t spent = paid ? cost : 0;
+    if (bomb)
+      Book(result, "bomb_set_off", tapped);
+    else if (tapped + spent > 0)
+      Book(result, RuleOf(tapped + spent), tapped + spent);
+    RunPolicySteps(steps, result);
+    const int64_t between = BookCoinsOf(result, [&] { app.Run(spinTicks, config.framesPerSpin); });
+    if (between > 0) Book(result, "hero_and_boosters", between);
     const int64_t won = StatusGold::GetCoinTargetCount() - before + spent;
-    if (won > 0) ++result.pays[RuleOf(won)];
     minute.spins += paid, minute.spent += spent, minute.returned += won;
     const double elapsed = static_cast<double>(i + 1) * config.spinSeconds;
     if (elapsed >= minute.minute * kSecondsPerMinute || i + 1 == tries) {

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -48,6 +49,16 @@ set grid
 plot for [g=1:7] 'level_curve.csv' every ::1 using 2:(($1==g) ? $3 : 1/0) with lines lw 2 lc g title sprintf('game %d', g)
 )";
 
+const char* const kSecondGame = R"(set datafile separator ','
+set title 'Players at level 3 (the second game) or above'
+set xlabel 'minute'
+set ylabel 'share of all players'
+set key right bottom
+set grid
+set yrange [0:1.05]
+plot for [g=1:7] 'level_curve.csv' every ::1 using 2:(($1==g) ? $5 : 1/0) with steps lw 2 lc g title sprintf('game %d', g)
+)";
+
 bool HasGnuplot() {
   const char* path = std::getenv("PATH");
   std::istringstream dirs(path ? path : "");
@@ -78,20 +89,33 @@ bool RunGnuplot(const std::string& dir, const std::string& script) {
 
 void WriteLevelCurve(const std::string& dir, const std::vector<PlayerResult>& results) {
   std::map<std::pair<int, int>, std::pair<double, int>> sums;
-  for (const auto& p : results)
+  // How many players of each game reached the second game's level by the end of each minute.
+  std::map<std::pair<int, int>, int> firstAtSecondGame;
+  std::map<int, int> playersOfGame;
+  for (const auto& p : results) {
+    ++playersOfGame[p.game];
+    const auto reached = std::find_if(p.minutes.begin(), p.minutes.end(),
+                                      [](const MinuteRow& m) { return m.level >= kSecondGameLevel; });
+    if (reached != p.minutes.end()) ++firstAtSecondGame[{p.game, reached->minute}];
     for (const auto& m : p.minutes) {
       auto& [levels, players] = sums[{p.game, m.minute}];
       levels += m.level;
       ++players;
     }
+  }
   std::ofstream out(std::filesystem::path(dir) / "level_curve.csv");
-  out << "game,minute,mean_level,players\n" << std::fixed << std::setprecision(3);
-  for (const auto& [key, sum] : sums)
-    out << key.first << ',' << key.second << ',' << sum.first / sum.second << ',' << sum.second << '\n';
+  out << "game,minute,mean_level,players,share_at_level3\n" << std::fixed << std::setprecision(3);
+  std::map<int, int> reachedSoFar;
+  for (const auto& [key, sum] : sums) {
+    const auto& [game, minute] = key;
+    reachedSoFar[game] += firstAtSecondGame[key];
+    out << game << ',' << minute << ',' << sum.first / sum.second << ',' << sum.second << ','
+        << static_cast<double>(reachedSoFar[game]) / playersOfGame[game] << '\n';
+  }
 }
 
 std::vector<std::pair<std::string, std::string>> PlotScripts() {
-  return {{"returns", kReturns}, {"balance", kBalance}, {"levels", kLevels}};
+  return {{"returns", kReturns}, {"balance", kBalance}, {"levels", kLevels}, {"level3", kSecondGame}};
 }
 
 bool DrawPlots(const std::string& dir, std::string& why) {

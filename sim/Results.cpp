@@ -20,9 +20,9 @@ void ReadPlayer(std::istringstream& line, PlayerResult& p) {
   line >> p.game >> p.player >> p.spins >> p.spent >> p.returned >> p.level >> p.drySeconds >> payCount;
   for (size_t i = 0; i < payCount; ++i) {
     std::string name;
-    int64_t count = 0;
-    line >> name >> count;
-    p.pays[name] = count;
+    Tally tally;
+    line >> name >> tally.times >> tally.coins;
+    p.pays[name] = tally;
   }
 }
 
@@ -55,7 +55,7 @@ void WriteRecords(std::ostream& out, const std::vector<PlayerResult>& results) {
   for (const auto& p : results) {
     out << "player " << p.game << ' ' << p.player << ' ' << p.spins << ' ' << p.spent << ' ' << p.returned << ' '
         << p.level << ' ' << p.drySeconds << ' ' << p.pays.size();
-    for (const auto& [name, count] : p.pays) out << ' ' << name << ' ' << count;
+    for (const auto& [name, tally] : p.pays) out << ' ' << name << ' ' << tally.times << ' ' << tally.coins;
     out << '\n';
     for (const auto& m : p.minutes)
       out << "minute " << m.minute << ' ' << m.spins << ' ' << m.spent << ' ' << m.returned << ' ' << m.balance << ' '
@@ -104,7 +104,7 @@ std::vector<GameSummary> Summarise(const std::vector<PlayerResult>& results) {
       g.spins += p->spins, g.spent += p->spent, g.returned += p->returned;
       levels += p->level;
       if (p->drySeconds >= 0) ++g.ranDry, dry += p->drySeconds;
-      for (const auto& [name, count] : p->pays) g.pays[name] += count;
+      for (const auto& [name, tally] : p->pays) g.pays[name].times += tally.times, g.pays[name].coins += tally.coins;
       for (const auto& m : p->minutes)
         if (m.spent > 0) samples.emplace_back(static_cast<double>(m.spent), static_cast<double>(m.returned));
     }
@@ -129,11 +129,15 @@ void WriteCsv(const std::string& dir, const std::vector<PlayerResult>& results) 
           << g.meanLevel << ',' << g.ranDry << ',' << std::setprecision(1) << g.meanDrySeconds << '\n';
 
   std::ofstream pays(std::filesystem::path(dir) / "pays.csv");
-  pays << "game,what_paid,times,per_1000_spins\n" << std::fixed << std::setprecision(3);
+  pays << "game,what_paid,times,per_1000_spins,coins,return_part\n" << std::fixed;
+  const auto per = [](int64_t part, int64_t whole, double scale) {
+    return whole > 0 ? scale * static_cast<double>(part) / static_cast<double>(whole) : 0.0;
+  };
   for (const auto& g : summaries)
-    for (const auto& [name, count] : g.pays)
-      pays << g.game << ',' << name << ',' << count << ','
-           << (g.spins > 0 ? 1000.0 * static_cast<double>(count) / static_cast<double>(g.spins) : 0.0) << '\n';
+    for (const auto& [name, tally] : g.pays)
+      pays << g.game << ',' << name << ',' << tally.times << ',' << std::setprecision(3)
+           << per(tally.times, g.spins, 1000.0) << ',' << tally.coins << ',' << std::setprecision(4)
+           << per(tally.coins, g.spent, 1.0) << '\n';
 
   std::ofstream minutes(std::filesystem::path(dir) / "minutes.csv");
   minutes << "game,player,minute,spins,coins_spent,coins_returned,return_ratio,balance,level\n"

@@ -18,6 +18,13 @@ struct MinuteRow {
   bool operator==(const MinuteRow&) const = default;
 };
 
+// How often one way of winning paid, and the coins it paid.
+struct Tally {
+  int64_t times = 0;
+  int64_t coins = 0;
+  bool operator==(const Tally&) const = default;
+};
+
 // Everything one simulated player did.
 struct PlayerResult {
   int game = 0;
@@ -26,8 +33,8 @@ struct PlayerResult {
   int64_t spent = 0;     // coins paid for them
   int64_t returned = 0;  // coins won
   int level = 0;
-  double drySeconds = -1;               // virtual time until a spin could not be paid; -1 when never
-  std::map<std::string, int64_t> pays;  // how often each way of winning paid
+  double drySeconds = -1;             // virtual time until a spin could not be paid; -1 when never
+  std::map<std::string, Tally> pays;  // each way of winning
   std::vector<MinuteRow> minutes;
   bool operator==(const PlayerResult&) const = default;
 };
@@ -54,7 +61,7 @@ struct GameSummary {
   double meanLevel = 0;
   int ranDry = 0;
   double meanDrySeconds = -1;  // among those who ran dry
-  std::map<std::string, int64_t> pays;
+  std::map<std::string, Tally> pays;
 };
 std::vector<GameSummary> Summarise(const std::vector<PlayerResult>& results);
 

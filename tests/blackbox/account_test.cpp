@@ -24,8 +24,8 @@ struct Item {
 class AccountBlackBox : public ::testing::Test {
  protected:
   std::vector<std::string> Args() const { return RunArgs(dir_, "2026-03-14T09:30:00", 11); }
-  // Boxes of Temple Gems: 0.29 up to 0.33 draws the third symbol (a pair pays 1510
-  // at level 1), 0.33 up to 0.36 the fourth (a pair pays 1790).
+  // Boxes of Temple Gems: 0.29 up to 0.33 draws the third symbol (a pair pays 1260
+  // at level 1), 0.33 up to 0.36 the fourth (a pair pays 1495).
   static void OpenBox(GameProcess& game, int id, double draw) { TapBox(game, id, {draw}); }
   // What the lists of the profile, the avatar chooser and the trophies unlock at this
   // level, looked up in the order the popup reads them; none when no list names it.
@@ -85,7 +85,7 @@ TEST_F(AccountBlackBox, AFreshPlayerLevelsUpSeesThePopupAndFindsThePanelAfterARe
     OpenBox(game, 1, 0.31);
     Advance(game, 3.0);
     OpenBox(game, 2, 0.34);
-    OpenBox(game, 3, 0.35);  // 1510 + 1790 passes the 2000 of level 1
+    OpenBox(game, 3, 0.35);  // 1260 + 1495 passes the 2000 of level 1
     Advance(game, 1.9);
     EXPECT_FALSE(Object(game, "CanvasPopups/LevelUp")["active"]);
     Advance(game, 0.2);
@@ -130,7 +130,7 @@ TEST_F(AccountBlackBox, ReachingLevelTenAnnouncesTheSeventhGameAndItsTapClosesTh
   Tap(game, "MainMenuScreen/Games/Game1");
   Advance(game, 1.0);
   OpenBox(game, 0, 0.30);
-  OpenBox(game, 1, 0.31);  // 1.45 x 1510 = 2189 passes the 116000 of level 9
+  OpenBox(game, 1, 0.31);  // 1.45 x 1260 = 1827 passes the 116000 of level 9
   Advance(game, 2.1);
   ASSERT_TRUE(Object(game, "CanvasPopups/LevelUp")["active"]);
   EXPECT_EQ(TextOf(game, std::string(kPopup) + "Seal/Level"), "10");

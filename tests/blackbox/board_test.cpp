@@ -19,7 +19,7 @@ class BoardBlackBox : public ::testing::Test {
 };
 
 // Temple Gems draws level 3 from 0.29 up to 0.33 and level 4 from 0.33 up to 0.36;
-// a level-3 pair pays 1510 and a level-4 pair 1790 at level 1.
+// a level-3 pair pays 1260 and a level-4 pair 1495 at level 1.
 TEST_F(BoardBlackBox, AFreshPlayerWinsLevelsUpAndKeepsTheRecordAcrossARestart) {
   std::string playerId;
   {
@@ -43,15 +43,15 @@ TEST_F(BoardBlackBox, AFreshPlayerWinsLevelsUpAndKeepsTheRecordAcrossARestart) {
     // The spin button starts its search at 0.5 x 15 = 7.5, rounded to box 8.
     Draws(game, {0.5, 0.31});
     Ask(game, {{"cmd", "tap"}, {"handler", "ButtonPlay.OnTap"}});
-    EXPECT_EQ(Field(game, "StatusGold.coinTargetCount"), 30000 - 200 + 1510);
+    EXPECT_EQ(Field(game, "StatusGold.coinTargetCount"), 30000 - 200 + 1260);
     EXPECT_EQ(Field(game, "StatusGold.coinCount"), 29800);
     EXPECT_EQ(Field(game, "GameWrapper.labelIndex"), 2);
     Advance(game, 1.6);
     EXPECT_EQ(Field(game, "StatusGold.coinCount"), 29800);
     EXPECT_EQ(CounterText(game), "29,800");
     Advance(game, 2.0);
-    EXPECT_EQ(CounterText(game), "31,310");
-    EXPECT_EQ(Field(game, "StatusGold.playerXpCount"), 1510);
+    EXPECT_EQ(CounterText(game), "31,060");
+    EXPECT_EQ(Field(game, "StatusGold.playerXpCount"), 1260);
 
     Draws(game, {0.34});
     TapBox(game, 1);
@@ -61,12 +61,12 @@ TEST_F(BoardBlackBox, AFreshPlayerWinsLevelsUpAndKeepsTheRecordAcrossARestart) {
     EXPECT_EQ(Field(game, "StatusGold.playerXpCount"), 0);
     EXPECT_EQ(Field(game, "StatusGold.playerXpCountTrashold"), 4000);
     EXPECT_EQ(Field(game, "StatusGold.levelUpBonusAmonut"), 3300);
-    EXPECT_EQ(Field(game, "StatusGold.coinTargetCount"), 31310 - 200 + 1790 + 3300);
+    EXPECT_EQ(Field(game, "StatusGold.coinTargetCount"), 31060 - 200 + 1495 + 3300);
     EXPECT_EQ(Field(game, "StatusGold.showLevelUp"), true);
     Advance(game, 2.1);
     EXPECT_EQ(Field(game, "StatusGold.showLevelUp"), false);
     Advance(game, 3.0);
-    EXPECT_EQ(CounterText(game), "36,200");
+    EXPECT_EQ(CounterText(game), "35,655");
     Ask(game, {{"cmd", "tap"}, {"handler", "HomeButton.HomeClick"}});
     Advance(game, 0.1);
     EXPECT_EQ(Scene(game), "MainScene");

@@ -42,10 +42,10 @@ class MissionsBlackBox : public ::testing::Test {
     EXPECT_EQ(distinct.size(), 3u) << prefs["MISSION_IDS"];
     EXPECT_LE(*distinct.rbegin(), 5);
   }
-  // Today's set made short as a tester would: two spins, two prize boxes and 1510 coins of wins.
+  // Today's set made short as a tester would: two spins, two prize boxes and 1260 coins of wins.
   static void UseShortSet(GameProcess& game) {
     Ask(game, {{"cmd", "prefs.set"}, {"key", "MISSION_IDS"}, {"type", "string"}, {"value", "1,2,0"}});
-    for (const auto& [kind, target] : {std::pair{"PlayRounds", 2}, {"WinRounds", 2}, {"CollectGold", 1510}}) {
+    for (const auto& [kind, target] : {std::pair{"PlayRounds", 2}, {"WinRounds", 2}, {"CollectGold", 1260}}) {
       const std::string key = std::string("mission_") + kind;
       SetIntPref(game, key + "_counter", 0);
       SetIntPref(game, key + "_target", target);
@@ -53,7 +53,7 @@ class MissionsBlackBox : public ::testing::Test {
       SetIntPref(game, key + "_reward_factor", 1);
     }
   }
-  // Temple Gems draws a level-3 prize from 0.30; two of them pay 1510 at level 1.
+  // Temple Gems draws a level-3 prize from 0.30; two of them pay 1260 at level 1.
   static void SpinTwoWinningBoxes(GameProcess& game) {
     TapAndSettle(game, "MainMenuScreen/Games/Game1");
     Advance(game, 1.0);
@@ -89,7 +89,7 @@ TEST_F(MissionsBlackBox, ASetIsPlayedCollectedOnceAndReplacedTheNextDay) {
     const Json prefs = Prefs(game);
     EXPECT_EQ(prefs["mission_PlayRounds_counter"]["value"], 2);
     EXPECT_EQ(prefs["mission_WinRounds_counter"]["value"], 2);
-    EXPECT_EQ(prefs["mission_CollectGold_counter"]["value"], 1510);
+    EXPECT_EQ(prefs["mission_CollectGold_counter"]["value"], 1260);
     GoHome(game);
     EXPECT_EQ(Prefs(game)["MISSION_IDS"]["value"], "1,2,0") << "the same day keeps the set";
 

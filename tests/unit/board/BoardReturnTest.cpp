@@ -1,80 +1,79 @@
-// The long-run return of every game: coins won per coin spent on paid spins,
-// measured through the real board of each game scene and compared with the
-// figure that the probabilities and win amounts give (docs/games.md).
+// The long-run return of every game with all its features on: coins won per coin spent on paid
+// spins, played by the simulator's player (sim/Player.cpp) through the real game scene, as
+// docs/games.md measures it on a million spins per game.
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <cstdio>
-#include <string>
+#include <ostream>
+#include <vector>
 
-#include "account/StatusGold.h"
-#include "account/StorageKeys.h"
-#include "board/GameBoxBase.h"
-#include "board/GameWrapper.h"
-#include "platform/core/Engine.h"
-#include "platform/store/PrefsStore.h"
-#include "support/EngineFixture.h"
+#include "sim/Player.h"
+#include "sim/Results.h"
+#include "sim/SimConfig.h"
 
 namespace pelloran::testing {
 namespace {
 
-// Per paid spin: every third level-1 or level-2 prize completes a set; level-3 and
-// level-4 prizes pay in pairs, a pair of equals or a mixed pair.
-double ComputedReturn() {
-  const auto& s = GameWrapper::statics;
-  const double p1 = s.item1ProbabilityStatic, p2 = s.item2ProbabilityStatic;
-  const double p3 = s.item3ProbabilityStatic, p4 = s.item4ProbabilityStatic;
-  const double high = p3 + p4, a = p3 / high, b = p4 / high;
-  const double perSpin =
-      p1 * s.winAmount1Static / 3 + p2 * s.winAmount2Static / 3 +
-      high / 2 * (a * a * s.winAmount3Static + b * b * s.winAmount4Static + 2 * a * b * s.winAmount5Static);
-  return perSpin / 100.0;
-}
+// The band every game's return must stay in.
+constexpr double kLowestReturn = 0.88;
+constexpr double kHighestReturn = 0.97;
+// A 95% interval is this many standard errors either side.
+constexpr double kZ95 = 1.96;
 
-class BoardReturnTest : public EngineFixture, public ::testing::WithParamInterface<int> {
- protected:
-  void EnterGame(int game) {
-    // The game scene needs the main menu canvas; a bare one keeps the frames cheap.
-    Engine::Get().DontDestroyOnLoad(Engine::Get().CreateObject("CanvasMainMenu"));
-    LoadScene("Game" + std::to_string(game) + "Scene");
-    // Only the paid spins and the sets: boosters that open boxes for free, and the mummy, are
-    // off, and so is the hero, whose cheers draw random values of their own.
-    auto& s = GameWrapper::statics;
-    s.EnableBombStatic = s.EnableSideCharacterStatic = s.EnableProgressAreaStatic = false;
-    s.EnablePowerUpBarStatic = s.EnablePowerUpBarStatic2 = s.EnableCharacterStatic = false;
-    Prefs::SetInt(StorageKeys::kVolumeOnOff, 0);
-    // A rich level-1 player who never levels up: experience then sums every coin won.
-    StatusGold::LoadUserData();
-    StatusGold::SetCoinCount(1'000'000'000);
-    StatusGold::statics.playerXpCountTrashold = INT_MAX;
-    Advance(0.6);
-  }
+// Each game is played by kPlayers rich players of kSpins spins each: the players of the tuning
+// run (docs/games.md), only fewer of them, since the length of a player's game matters (a
+// player's lucky boxes hold trophies first and nuggets later, and missions pay once a day).
+// That is 200,000 paid spins a game, a few seconds. Over that many spins the standard error of
+// a game's return, from the spread of its player-minutes, is about 0.010 (0.012 for Volcano
+// Stones, whose free openings and lucky boxes spread the most). The tolerance of 0.04 around
+// the tuned return is three and a half standard errors of the widest game, so the test does not
+// fail by bad luck, and a change of the win amounts or the probabilities that moves a game's
+// return by 4 coins in 100 spent is caught. The tuned returns lie in the middle of the band, more than
+// four standard errors from either edge.
+constexpr int kPlayers = 10;
+constexpr int kSpins = 20000;
+constexpr int kRichPlayer = 1'000'000'000;
+constexpr double kTolerance = 0.04;
+
+struct ReturnCase {
+  int game;
+  double tuned;                           // the return over 64 players of 20,000 spins (docs/games.md)
+  std::vector<const char*> freeOpenings;  // the ways the game's own features open boxes for free
 };
+void PrintTo(const ReturnCase& c, std::ostream* os) { *os << "game " << c.game; }
 
-TEST_P(BoardReturnTest, MeasuredReturnMatchesTheComputedOneAndStaysBelowOne) {
-  const int game = GetParam();
-  EnterGame(game);
-  GameObject* spin = Engine::Get().FindByPath("Game/Spin");
-  ASSERT_NE(spin, nullptr);
-  constexpr int kSpins = 40000;
-  // A spin every quarter second; between spins only the boxes' own steps run, which is
-  // all that moves coins, so that many spins stay cheap.
-  constexpr int64_t kQuarterSecond = DateTime::kTicksPerSecond / 4;
-  for (int i = 0; i < kSpins; ++i) {
-    Engine::Get().Tap(*spin);
-    clock_->Advance(kQuarterSecond);
-    for (int id = 0; id < GameWrapper::kBoxCount; ++id) GameWrapper::Box(id)->Update(0.25f);
-  }
-  const int spins = StatusGold::GetSpinCount();
-  ASSERT_GT(spins, kSpins * 9 / 10) << "the board filled up";
-  const double measured = static_cast<double>(StatusGold::GetPlayerXpCount()) / (spins * 100.0);
-  const double computed = ComputedReturn();
-  std::printf("Game%d: computed %.3f, measured %.3f over %d spins\n", game, computed, measured, spins);
-  EXPECT_NEAR(measured, computed, 0.05);
-  EXPECT_LT(computed, 1.0);
+class BoardReturnTest : public ::testing::TestWithParam<ReturnCase> {};
+
+TEST_P(BoardReturnTest, EveryFeatureOnTheGameReturnsWhatItWasTunedToAndStaysInTheBand) {
+  const ReturnCase& c = GetParam();
+  sim::SimConfig config;
+  config.games = {c.game};
+  config.players = kPlayers;
+  config.spins = kSpins;
+  config.coins = kRichPlayer;
+  config.contentDir = PELLORAN_CONTENT_DIR;
+  std::vector<sim::PlayerResult> players;
+  for (int player = 0; player < kPlayers; ++player) players.push_back(sim::PlayPlayer(config, c.game, player));
+  sim::GameSummary game = sim::Summarise(players).at(0);
+  ASSERT_EQ(game.ranDry, 0);
+  const double error = (game.high - game.ratio) / kZ95;
+  std::printf("Game%d: return %.3f, standard error %.4f over %lld spins\n", c.game, game.ratio, error,
+              static_cast<long long>(game.spins));
+  EXPECT_NEAR(game.ratio, c.tuned, kTolerance);
+  EXPECT_LT(error, kTolerance / 3) << "too few spins to tell";
+  EXPECT_GT(game.ratio, kLowestReturn);
+  EXPECT_LT(game.ratio, kHighestReturn);
+  std::vector<const char*> features{"weapon", "lucky_box", "mission"};
+  features.insert(features.end(), c.freeOpenings.begin(), c.freeOpenings.end());
+  for (const char* feature : features) EXPECT_GT(game.pays[feature].coins, 0) << feature << " paid nothing";
 }
 
-INSTANTIATE_TEST_SUITE_P(SevenGames, BoardReturnTest, ::testing::Range(1, 8));
+INSTANTIATE_TEST_SUITE_P(SevenGames, BoardReturnTest,
+                         ::testing::Values(ReturnCase{1, 0.922, {}}, ReturnCase{2, 0.921, {"bomb_set_off"}},
+                                           ReturnCase{3, 0.925, {}}, ReturnCase{4, 0.922, {"hero_and_boosters"}},
+                                           ReturnCase{5, 0.920, {"hero_and_boosters"}},
+                                           ReturnCase{6, 0.927, {"bomb_set_off", "hero_and_boosters"}},
+                                           ReturnCase{7, 0.925, {"hero_and_boosters"}}));
 
 }  // namespace
 }  // namespace pelloran::testing

@@ -113,6 +113,19 @@ TEST_F(WeaponIconTest, AChargedTapInAGameFiresTheWeaponForFreeAndDischarges) {
   EXPECT_FALSE(NoticeShows());
 }
 
+TEST_F(WeaponIconTest, AReadyPlayerUsesTheChargeOnceAndOnlyWhenThereIsOne) {
+  EnterGame1();
+  EXPECT_FALSE(GameWrapper::UseChargedWeapon());
+  EXPECT_EQ(ClosedBoxes(), 15);
+  EXPECT_FALSE(NoticeShows()) << "no tap on an icon that is not charged";
+  WeaponIcon::ActivateWeapon();
+  Random::Queue({0.5, 0.99});
+  EXPECT_TRUE(GameWrapper::UseChargedWeapon());
+  EXPECT_EQ(ClosedBoxes(), 14);
+  EXPECT_FALSE(WeaponIcon::statics.isActive);
+  EXPECT_FALSE(GameWrapper::UseChargedWeapon());
+}
+
 TEST_F(WeaponIconTest, ATapSoonAfterTheShotIsQuietAndALaterOneShowsTheNotice) {
   EnterGame1();
   WeaponIcon::ActivateWeapon();

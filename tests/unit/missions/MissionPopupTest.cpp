@@ -6,6 +6,7 @@
 
 #include "account/StatusGold.h"
 #include "missions/MenuMission.h"
+#include "missions/MissionItem.h"
 #include "platform/core/ClassState.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Events.h"
@@ -135,6 +136,24 @@ TEST_F(MissionPopupTest, TheMainRewardWaitsForThreeCompleteMissionsOfAValidSet) 
   popup->CollectMainRewardClick();
   EXPECT_EQ(Balance(), before) << "a damaged set pays no main reward";
   EXPECT_EQ(Prefs::GetInt(MissionPopupWrapper::statics.MISSION_MAIN_REWARD_COLLECTED), 0);
+}
+
+TEST_F(MissionPopupTest, AReadyPlayerCollectsEachWaitingRewardThenTheMainOneAndNothingTwice) {
+  const int before = Balance();
+  EXPECT_FALSE(MissionPopupWrapper::CollectCompletedMissions());
+  Complete(MissionType::PlayRounds);
+  EXPECT_TRUE(MissionPopupWrapper::CollectCompletedMissions());
+  const int rounds = Row(MissionType::PlayRounds).GetReward();
+  EXPECT_EQ(Balance(), before + rounds);
+  EXPECT_FALSE(MissionPopupWrapper::CollectCompletedMissions());
+
+  Complete(MissionType::CollectGold);
+  Complete(MissionType::WinRounds);
+  EXPECT_TRUE(MissionPopupWrapper::CollectCompletedMissions());
+  const int rows = rounds + Row(MissionType::CollectGold).GetReward() + Row(MissionType::WinRounds).GetReward();
+  EXPECT_EQ(Balance(), before + rows + MissionPopupWrapper::GetReward());
+  EXPECT_FALSE(MissionPopupWrapper::CollectCompletedMissions());
+  EXPECT_EQ(Balance(), before + rows + MissionPopupWrapper::GetReward());
 }
 
 TEST_F(MissionPopupTest, EventsWhileOpenChangeNoRowOnScreenUntilItOpensAgain) {

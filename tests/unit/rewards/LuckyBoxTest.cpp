@@ -141,6 +141,20 @@ TEST_F(LuckyBoxTest, OneShowingPaysOnceHoweverOftenTheResultIsOpened) {
   EXPECT_EQ(LabelText(std::string(kResult) + "/Panel/Nugget/Amount"), "10,000");
 }
 
+TEST_F(LuckyBoxTest, AReadyPlayerTakesTheShowingBoxsRewardOnceAndClosesBoth) {
+  SetLevel(1);
+  WinEveryTrophy();
+  const int before = Coins();
+  EXPECT_FALSE(LuckyBox::CollectWhenReady()) << "no box is showing";
+  ShowBox();
+  EXPECT_TRUE(LuckyBox::CollectWhenReady());
+  EXPECT_EQ(Coins(), before + 10000);
+  EXPECT_FALSE(Object(kBox).activeSelf());
+  EXPECT_FALSE(Object(kResult).activeSelf());
+  EXPECT_FALSE(LuckyBox::CollectWhenReady());
+  EXPECT_EQ(Coins(), before + 10000);
+}
+
 TEST_F(LuckyBoxTest, ClosingTheClosedBoxForfeitsTheSet) {
   SetLevel(2);
   ShowBox();

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "sim/Player.h"
+#include "sim/Plots.h"
 #include "sim/Results.h"
 #include "sim/Shards.h"
 #include "sim/SimConfig.h"
@@ -58,6 +59,21 @@ TEST_F(SimulatorTest, APlayerReplaysExactlyFromTheSeedAndAnotherSeedPlaysOtherwi
   EXPECT_NE(PlayPlayer(config_, 1, 0), first);
 }
 
+// Volcano Stones wins in every way: sets, bombs, the hero's runs, lucky boxes, missions.
+TEST_F(SimulatorTest, TheWaysOfWinningAddUpToEveryCoinThePlayerGotBack) {
+  config_.spins = 3000;
+  const PlayerResult player = PlayPlayer(config_, 6, 0);
+  int64_t booked = 0;
+  for (const auto& [name, tally] : player.pays) booked += tally.coins;
+  EXPECT_EQ(booked, player.returned);
+  for (const char* way : {"bomb_set_off", "hero_and_boosters", "weapon", "level_up_bonus", "mission"})
+    EXPECT_GT(player.pays.count(way) ? player.pays.at(way).coins : 0, 0) << way;
+}
+
+TEST(SimulatorRoutine, EveryStepOfThePlayersRoutineReachesAnOperationOfTheGame) {
+  EXPECT_EQ(LivePolicySteps(), (std::vector<std::string>{"weapon", "lucky_box", "mission"}));
+}
+
 TEST_F(SimulatorTest, ShardsInOtherProcessesMergeIntoTheResultsOfOneProcess) {
   const std::vector<PlayerResult> alone = PlayShard(config_, 0, 1);
   ASSERT_EQ(alone.size(), 6u);
@@ -90,10 +106,10 @@ TEST_F(SimulatorTest, TablesHoldOneRowPerGamePerMinuteAndPerWayOfWinning) {
   EXPECT_EQ(minutes.size(), 1u + 2 * 3 * 3) << "three minutes of three players of two games";
   for (const auto& line : minutes) EXPECT_EQ(Columns(line), 9u) << line;
   const auto pays = Lines(std::filesystem::path(config_.outDir) / "pays.csv");
-  EXPECT_NE(std::find(pays.begin(), pays.end(), "game,what_paid,times,per_1000_spins"), pays.end());
+  EXPECT_NE(std::find(pays.begin(), pays.end(), "game,what_paid,times,per_1000_spins,coins,return_part"), pays.end());
   EXPECT_TRUE(
       std::any_of(pays.begin(), pays.end(), [](const auto& line) { return line.starts_with("1,set_of_level1,"); }));
-  for (const auto& line : pays) EXPECT_EQ(Columns(line), 4u) << line;
+  for (const auto& line : pays) EXPECT_EQ(Columns(line), 6u) << line;
 }
 
 TEST(SimulatorSummary, TheReturnIntervalComesFromTheSpreadOfPlayerMinutes) {
@@ -106,6 +122,19 @@ TEST(SimulatorSummary, TheReturnIntervalComesFromTheSpreadOfPlayerMinutes) {
   // 1.96 times the standard error: sqrt((10^2 + 10^2) / (2 * 1)) / 100 = 0.1.
   EXPECT_NEAR(summary[0].low, 1.0 - 0.196, 1e-4);
   EXPECT_NEAR(summary[0].high, 1.0 + 0.196, 1e-4);
+}
+
+TEST_F(SimulatorTest, TheLevelCurveCountsThePlayersAtTheSecondGamesLevelAmongAllWhoStarted) {
+  PlayerResult fast, slow, dry;
+  fast.game = slow.game = dry.game = 1;
+  fast.minutes = {{1, 60, 6000, 5000, 0, 2}, {2, 60, 6000, 5000, 0, 3}, {3, 60, 6000, 5000, 0, 4}};
+  slow.minutes = {{1, 60, 6000, 5000, 0, 1}, {2, 60, 6000, 5000, 0, 2}, {3, 60, 6000, 5000, 0, 3}};
+  dry.minutes = {{1, 60, 6000, 5000, 0, 2}};
+  std::filesystem::create_directories(config_.outDir);
+  WriteLevelCurve(config_.outDir, {fast, slow, dry});
+  EXPECT_EQ(Lines(std::filesystem::path(config_.outDir) / "level_curve.csv"),
+            (std::vector<std::string>{"game,minute,mean_level,players,share_at_level3", "1,1,1.667,3,0.000",
+                                      "1,2,2.500,2,0.333", "1,3,3.500,2,0.667"}));
 }
 
 struct ArgsCase {
