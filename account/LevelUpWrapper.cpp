@@ -20,7 +20,7 @@
 namespace pelloran {
 namespace {
 
-constexpr float kDegreesPerSecond = -10;  // clockwise on screen
+constexpr float kDegreesPerSecond = -10;  // a falling angle: clockwise on screen
 constexpr Vec2 kIconSize{136, 136};
 constexpr Vec2 kTrophyIconSize{101, 136};
 

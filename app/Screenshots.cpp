@@ -19,8 +19,10 @@
 #include "boosters/ProgressArea.h"
 #include "menus/AvatarWrapper.h"
 #include "menus/InfoPopup.h"
+#include "menus/InviteFriends.h"
 #include "menus/Popups.h"
 #include "menus/QuickInfo.h"
+#include "menus/StoreListing.h"
 #include "menus/UserNameWrapper.h"
 #include "missions/MissionItem.h"
 #include "missions/MissionPopupWrapper.h"
@@ -30,6 +32,7 @@
 #include "platform/random/Random.h"
 #include "platform/sdl/HeadlessCanvas.h"
 #include "platform/sdl/PurchaseDialog.h"
+#include "platform/sdl/SharePanel.h"
 #include "platform/services/purchase/PurchaseService.h"
 #include "platform/services/purchase/SandboxStore.h"
 #include "platform/store/PrefsStore.h"
@@ -286,6 +289,15 @@ void ShootShop(Shooter& shooter) {
   CloseAllPopups();
 }
 
+// The window's share panel, as the invite button brings it up over the main menu.
+void ShootSharePanel(Shooter& shooter) {
+  if (!Engine::Get().FindByPath("MainMenuScreen/Invite")) return;
+  CloseAllPopups();
+  sdl::SharePanel panel;
+  panel.Show(InviteFriends::kSubject, InviteFriends::kText + StoreListing::Link());
+  shooter.Shoot("SharePanel", &panel.root());
+}
+
 // The collection of a player part-way through it, and a lucky box that holds the nugget.
 void ShootRewards(Shooter& shooter) {
   Engine& engine = Engine::Get();
@@ -415,6 +427,7 @@ int WriteAllScreenshots(Session&, Driver& driver, const std::string& dir) {
   ShootPlayerPanel(shooter);
   ShootLevelUps(shooter);
   ShootShop(shooter);
+  ShootSharePanel(shooter);
   ShootRewards(shooter);
   ShootBoostersAndWeapon(shooter);
   ShootProfileSettingsAndInfo(shooter);

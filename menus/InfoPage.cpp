@@ -87,11 +87,14 @@ void ShowBoardRules(GameObject& page, int gameId) {
   };
   for (const auto& [name, shown] : features) ShowSection(page, name, shown);
   if (running) {
-    if (GameObject* pays = page.FindChild("Pays"))
-      for (const PaySet& set : kSets)
-        if (GameObject* row = pays->FindChild(set.row)) ShowSet(*row, set, board);
+    if (GameObject* pays = page.FindChild("Pays")) ShowPaySets(*pays);
     if (GameObject* special = page.FindChild("Special")) ShowSlots(*special, board.specialItemCountStatic);
   }
+}
+
+void ShowPaySets(GameObject& pays) {
+  for (const PaySet& set : kSets)
+    if (GameObject* row = pays.FindChild(set.row)) ShowSet(*row, set, GameWrapper::statics);
 }
 
 void LayOutPage(GameObject& page) {

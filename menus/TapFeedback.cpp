@@ -1,9 +1,7 @@
 #include "menus/TapFeedback.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/ui/AudioSource.h"
 #include "settings/PopupSettings.h"
 #include "settings/VolumeButton.h"
@@ -11,32 +9,60 @@
 namespace pelloran {
 
 void TapFeedback::VisitFields(FieldVisitor& v) {
-  v.Field("pressScale", pressScale);
+  v.Field("controller", controller);
+  v.Field("state", state);
   v.Field("playSound", playSound);
-  v.Observe("pulseStep", pulseStep_);
+  v.Observe("pressing", pressing());
+  v.Observe("pressSeconds", pressing() ? elapsed_ : 0.0f);
 }
 
+std::string TapFeedback::CheckLoaded(const std::vector<std::string>&) const {
+  return AnimationController::CheckState(controller, state);
+}
+
+void TapFeedback::Awake() {
+  std::string error;
+  controller_ = AnimationController::Load(controller, &error);
+  if (!controller_) {
+    Log::Error(error);
+    return;
+  }
+  if (auto it = controller_->states.find(state); it != controller_->states.end()) clip_ = &it->second;
+}
+
+// A second tap during the press starts it again from the scale at rest.
 void TapFeedback::OnTap() {
-  pulseStep_ = 1;
+  if (!pressing()) rest_ = gameObject().rect.localScale;
+  elapsed_ = 0;
+  PlaySound();
+}
+
+void TapFeedback::PlaySound() {
   auto* sound = gameObject().GetComponent<AudioSource>();
   if (!playSound || !sound || !VolumeButton::VolumeOn()) return;
   sound->SetVolume(PopupSettings::GetVolumeEffects());
   sound->Play();
 }
 
-// Half a sine wave down and up: the button is back at full size when the pulse ends.
-void TapFeedback::FixedUpdate(float) {
-  if (pulseStep_ == 0) return;
-  const double phase = std::sin(std::numbers::pi * pulseStep_ / kPulseSteps);
-  const float scale = 1.0f - (1.0f - pressScale) * static_cast<float>(phase);
-  gameObject().rect.localScale = {scale, scale, 1};
-  pulseStep_ = pulseStep_ == kPulseSteps ? 0 : pulseStep_ + 1;
+void TapFeedback::FixedUpdate(float stepSeconds) {
+  if (!pressing()) return;
+  elapsed_ += stepSeconds;
+  if (!clip_ || elapsed_ >= clip_->Length()) {
+    Apply({1, 1});
+    elapsed_ = -1;
+    return;
+  }
+  Apply(clip_->PoseAt(elapsed_).scale);
 }
 
-// A button whose tap closed its popup comes back at rest.
+// A control whose tap closed its popup comes back at rest.
 void TapFeedback::OnDisable() {
-  pulseStep_ = 0;
-  gameObject().rect.localScale = {1, 1, 1};
+  if (pressing()) Apply({1, 1});
+  elapsed_ = -1;
+}
+
+void TapFeedback::Apply(Vec2 factor) {
+  gameObject().rect.localScale = {rest_.x * factor.x, rest_.y * factor.y, rest_.z};
 }
 
 PELLORAN_REGISTER_COMPONENT(TapFeedback)

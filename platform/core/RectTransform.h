@@ -7,6 +7,8 @@ namespace pelloran {
 // Y grows downwards; anchors and pivot run from (0, 0) top-left to (1, 1)
 // bottom-right of the parent's rectangle. With anchorMin == anchorMax the size is
 // sizeDelta; apart, the rectangle stretches between the anchors plus sizeDelta.
+// Euler angles are those of a world whose y grows upwards: a growing z turns the
+// rectangle anticlockwise on screen, a falling z clockwise.
 struct RectTransform {
   Vec2 anchorMin{0.5f, 0.5f};
   Vec2 anchorMax{0.5f, 0.5f};
@@ -29,7 +31,7 @@ struct RectTransform {
     const float ay0 = anchorMin.y * parentSize.y, ay1 = anchorMax.y * parentSize.y;
     const float px = ax0 + (ax1 - ax0) * pivot.x + anchoredPosition.x;
     const float py = ay0 + (ay1 - ay0) * pivot.y + anchoredPosition.y;
-    return Affine::Translate(px, py) * Affine::RotateDegrees(localEulerAngles.z) *
+    return Affine::Translate(px, py) * Affine::RotateDegrees(-localEulerAngles.z) *
            Affine::Scale(localScale.x, localScale.y) * Affine::Translate(-pivot.x * size.x, -pivot.y * size.y);
   }
 };

@@ -23,10 +23,10 @@ SharePanel::SharePanel() : root_(NewOverlayRoot("SharePanel")) {
   subject_->outline = true;
   body_ = AddOverlayLabel(*panel_, {0, -40}, {760, 420}, 42, kCream);
   body_->wrap = true;
-  copy_ = AddOverlayBox(*panel_, "Copy", {-190, 280}, {340, 120}, "Sprites/UI/button_green");
+  copy_ = AddOverlayBox(*panel_, "Copy", {-190, 280}, {340, 144}, "Sprites/UI/button_green");
   copyLabel_ = AddOverlayLabel(*copy_, {0, 0}, {320, 100}, 52, {1, 1, 1, 1});
   copyLabel_->bold = true;
-  close_ = AddOverlayBox(*panel_, "Close", {190, 280}, {340, 120}, "Sprites/UI/button_red");
+  close_ = AddOverlayBox(*panel_, "Close", {190, 280}, {340, 144}, "Sprites/UI/button_red");
   Text* closeLabel = AddOverlayLabel(*close_, {0, 0}, {320, 100}, 52, {1, 1, 1, 1});
   closeLabel->text = "Close";
   closeLabel->bold = true;

@@ -14,6 +14,7 @@
 #include "platform/store/PrefsStore.h"
 #include "platform/ui/AudioSource.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Text.h"
 #include "rewards/TrophyCardItem.h"
 #include "settings/VolumeButton.h"
@@ -209,6 +210,10 @@ TEST_F(LevelUpTest, TheRaysTurnClockwiseAtTenDegreesASecondOnlyWhileOpen) {
   OpenAtLevel(23);
   Advance(1.0);
   EXPECT_NEAR(Angle(), -10, 0.01);
+  const Placement rays = PlacementOf(*ObjectAt("LevelUp/Panel/Rays"));
+  const Vec2 top = rays.toCanvas.Apply({rays.size.x / 2, 0});
+  const Vec2 middle = rays.toCanvas.Apply({rays.size.x / 2, rays.size.y / 2});
+  EXPECT_GT(top.x, middle.x) << "on screen the top of the rays has moved to the right: clockwise";
   Wrapper().CloseClick();
   EXPECT_FALSE(LevelUpWrapper::statics.rotateFlag);
   Advance(1.0);

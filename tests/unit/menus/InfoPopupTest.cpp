@@ -5,12 +5,15 @@
 #include "account/StatusGold.h"
 #include "account/StorageKeys.h"
 #include "board/GameWrapper.h"
+#include "board/HomeButton.h"
 #include "menus/GameScenes.h"
+#include "menus/InfoButton.h"
 #include "menus/InfoPopup.h"
 #include "platform/core/Engine.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "unit/menus/MainMenuFixture.h"
@@ -86,6 +89,26 @@ TEST_F(InfoPopupTest, TheInfoButtonShowsThePageOfTheCurrentSceneFromTheTop) {
   EXPECT_EQ(Scroll().normalizedPosition, (Vec2{1, 1}));
   Tap("CanvasPopups/InfoPopup/Panel/Close");
   EXPECT_FALSE(PopupOpen());
+}
+
+// The menu canvas stays over the boards, but a board shows only its own info button.
+TEST_F(InfoPopupTest, EveryScreenShowsOneInfoButtonItsOwn) {
+  auto shown = [] {
+    std::string paths;
+    VisitInDrawOrder([&](GameObject& object, const Placement&) {
+      if (object.GetComponent<InfoButton>()) paths += (paths.empty() ? "" : " ") + object.Path();
+    });
+    return paths;
+  };
+  EXPECT_EQ(shown(), "CanvasMainMenu/Info");
+  Prefs::SetInt("INFO_OPENEDGame5", 1);
+  Enter(5);
+  EXPECT_EQ(shown(), "Game/InfoButton");
+  HomeButton::GoHome();
+  Advance(kFrame * 3);
+  EXPECT_EQ(shown(), "CanvasMainMenu/Info");
+  Tap("CanvasMainMenu/Info");
+  EXPECT_EQ(ShownPage(), "MainPage");
 }
 
 TEST_F(InfoPopupTest, AFirstRunResetDoesNotBringTheAutomaticShowingBack) {

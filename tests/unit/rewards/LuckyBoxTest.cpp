@@ -14,6 +14,7 @@
 #include "platform/store/PrefsStore.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Layout.h"
 #include "rewards/LuckyBox.h"
 #include "rewards/LuckyBoxOpened.h"
 #include "settings/VolumeButton.h"
@@ -203,6 +204,9 @@ TEST_F(LuckyBoxTest, TheLightTurnsTenDegreesASecondAndGoesOnFromWhereItStopped) 
   const float start = EffectAngle();
   Advance(1);
   EXPECT_NEAR(EffectAngle() - start, -10.0f, 0.25f);
+  const Placement light = PlacementOf(Object(std::string(kBox) + "/Panel/Effect"));
+  EXPECT_GT(light.toCanvas.Apply({light.size.x / 2, 0}).x, light.toCanvas.Apply({light.size.x / 2, light.size.y / 2}).x)
+      << "on screen the top of the light has moved to the right: clockwise";
   LuckyBox::ClosePopup();
   const float stopped = EffectAngle();
   Advance(2);
