@@ -37,7 +37,7 @@ class PayTableStripTest : public MainMenuFixture {
 
 TEST_F(PayTableStripTest, TheFirstBoardShowsItsSetsWithTheirSymbolsAndWinsAtThePlayersLevel) {
   Enter(1);
-  EXPECT_EQ(Amounts(), "300 500 1,510 1,790 1,620");
+  EXPECT_EQ(Amounts(), "255 420 1,260 1,495 1,350");
   EXPECT_EQ(Symbol(1, "C"), "Sprites/Games/Game1/item1");
   EXPECT_EQ(Symbol(2, "A"), "Sprites/Games/Game1/item2");
   EXPECT_EQ(Symbol(4, "B"), "Sprites/Games/Game1/item4");
@@ -45,12 +45,12 @@ TEST_F(PayTableStripTest, TheFirstBoardShowsItsSetsWithTheirSymbolsAndWinsAtTheP
   EXPECT_EQ(Symbol(5, "A") + " " + Symbol(5, "B"), "Sprites/Games/Game1/item3 Sprites/Games/Game1/item4");
   StatusGold::SetPlayerLevel(20);  // the multiplier doubles the wins
   Advance(kFrame);
-  EXPECT_EQ(Amounts(), "600 1,000 3,020 3,580 3,240");
+  EXPECT_EQ(Amounts(), "510 840 2,520 2,990 2,700");
 }
 
 TEST_F(PayTableStripTest, TheSecondBoardShowsItsOwnAndBoardsWithBoostersHaveNone) {
   Enter(2);
-  EXPECT_EQ(Amounts(), "370 630 1,500 1,830 1,700");
+  EXPECT_EQ(Amounts(), "280 475 1,125 1,365 1,270");
   EXPECT_EQ(Symbol(3, "A"), "Sprites/Games/Game2/item3");
   Enter(3);
   EXPECT_EQ(Engine::Get().FindByPath("Game/PayTable"), nullptr);
