@@ -3,11 +3,11 @@
 #include <string>
 
 #include "menus/Popups.h"
-#include "settings/EffectSound.h"
 #include "platform/core/ClassState.h"
 #include "platform/core/CopiedFields.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
+#include "settings/EffectSound.h"
 
 namespace pelloran {
 namespace {

@@ -5,9 +5,7 @@
 
 namespace pelloran {
 
-void ButtonSound::VisitFields(FieldVisitor& v) {
-  v.Field("sound", sound);
-}
+void ButtonSound::VisitFields(FieldVisitor& v) { v.Field("sound", sound); }
 
 void ButtonSound::Awake() {
   if (!sound) sound = gameObject().GetComponent<AudioSource>();

@@ -95,8 +95,8 @@ TEST(SynthEffects, CoinTickIsShortAndStartsSoftly) {
 
 TEST(SynthNames, ListsEveryKnownSoundAndRefusesOthers) {
   const std::vector<std::string> expected{
-      "box_open", "lucky_box", "settings_sample", "button_tap", "music_loop", "level_up", "coin_tap", "tap", "lock",
-      "miss",     "win_small", "win_medium",      "win_big",    "coin_tick",  "purchase", "notice"};
+      "box_open", "lucky_box", "settings_sample", "button_tap", "music_loop", "level_up",  "coin_tap", "tap",
+      "lock",     "miss",      "win_small",       "win_medium", "win_big",    "coin_tick", "purchase", "notice"};
   EXPECT_EQ(Names(), expected);
   for (const std::string& name : expected) EXPECT_TRUE(IsKnown(name)) << name;
   for (const std::string name : {"", "Box_Open", "music", "box_open "}) {
