@@ -53,11 +53,17 @@ class SoundBlackBox : public ::testing::Test {
   }
   // The effect clips played since the last call, in order; the music and the counter's tick
   // (which follows every gain of coins) are checked on their own.
-  static std::vector<std::string> Heard(GameProcess& game) {
+  // With a volume given, every one of them must have played at it.
+  static std::vector<std::string> Heard(GameProcess& game, double volume = -1) {
     std::vector<std::string> clips;
     const Json events = Ask(game, {{"cmd", "events"}})["events"];
-    for (const Json& e : events)
-      if (e["type"] == "sound" && e["clip"] != "music_loop" && e["clip"] != "coin_tick") clips.push_back(e["clip"]);
+    for (const Json& e : events) {
+      if (e["type"] != "sound" || e["clip"] == "music_loop" || e["clip"] == "coin_tick") continue;
+      clips.push_back(e["clip"]);
+      if (volume >= 0) {
+        EXPECT_NEAR(e["volume"].get<double>(), volume, 1e-6) << e;
+      }
+    }
     return clips;
   }
   static Json Source(GameProcess& game, const std::string& path) {
@@ -84,7 +90,7 @@ TEST_P(SoundOfEachMoment, PlaysItsSoundOnceAtTheEffectsVolume) {
   Run(game, GetParam().setup);
   Heard(game);
   Run(game, GetParam().action);
-  EXPECT_EQ(Heard(game), GetParam().heard);
+  EXPECT_EQ(Heard(game, 0.6), GetParam().heard);
 }
 
 INSTANTIATE_TEST_SUITE_P(
