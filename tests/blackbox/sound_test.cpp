@@ -149,7 +149,8 @@ TEST_F(SoundBlackBox, WithSoundOffNothingIsHeardUntilItIsSwitchedOn) {
                       Advance(4.0), TapAt("CanvasMainMenu/WeaponIcon"), Advance(0.1), TapAt("CanvasPopups/QuickInfo"),
                       TapAt("Game/HomeButton"), Advance(1.0), TapAt("MainMenuScreen/Games/Game7"), Advance(0.1)}));
   EXPECT_EQ(Ask(game, {{"cmd", "prefs"}})["prefs"]["playerSpinCount"]["value"], 3) << "the boxes did open";
-  for (const Json& e : Ask(game, {{"cmd", "events"}})["events"]) EXPECT_NE(e["type"], "sound") << e;
+  const Json silent = Ask(game, {{"cmd", "events"}})["events"];
+  for (const Json& e : silent) EXPECT_NE(e["type"], "sound") << e;
   EXPECT_EQ(Source(game, kMusic)["isPlaying"], false);
 
   SwitchSound(game);
