@@ -7,6 +7,7 @@
 #include "board/GameWrapper.h"
 #include "board/Pirate.h"
 #include "board/SkipMissing.h"
+#include "board/WinJingle.h"
 #include "boosters/PowerUpBar2.h"
 #include "platform/random/Random.h"
 #include "platform/store/PrefsStore.h"
@@ -40,15 +41,18 @@ PrizeCounts CountOpenPrizes() {
   return counts;
 }
 
-void PayWin(int baseWin) {
-  StatusGold::SetCointVaueRelative(LevelScaled(baseWin), Time::Now().AddSeconds(kWinCountDelaySeconds));
+int PayWin(int baseWin) {
+  const int win = LevelScaled(baseWin);
+  StatusGold::SetCointVaueRelative(win, Time::Now().AddSeconds(kWinCountDelaySeconds));
+  return win;
 }
 
-// Releases the boxes of the given levels, pays the win and lets the character cheer.
-void FireWin(std::initializer_list<int> levels, int baseWin) {
+// Releases the boxes of the given levels, pays the win and lets the character cheer; returns the win.
+int FireWin(std::initializer_list<int> levels, int baseWin) {
   for (int level : levels) GameWrapper::ResetStateForLevel(level);
-  PayWin(baseWin);
+  const int win = PayWin(baseWin);
   Pirate::AnimateJump(*levels.begin());
+  return win;
 }
 
 void MaybeActivateLabel(float chance, int index) {
@@ -71,36 +75,38 @@ void GameWrapper::CheckForPrizes() {
   const Prefs::Transaction prizes;  // coins, experience, level and mission counters land together
   const PrizeCounts c = CountOpenPrizes();
   bool won = false;
+  int coins = 0;  // won by this opening: one jingle however many sets it completes
   if (c[kPrizeLevel1] >= 3) {
-    FireWin({kPrizeLevel1}, statics.winAmount1Static);
-    MaybeActivateLabel(kNiceLabelChance, kNiceLabel);
     won = true;
+    coins = SaturatingAdd(coins, FireWin({kPrizeLevel1}, statics.winAmount1Static));
+    MaybeActivateLabel(kNiceLabelChance, kNiceLabel);
   }
   if (c[kPrizeLevel2] >= 3) {
-    FireWin({kPrizeLevel2}, statics.winAmount2Static);
-    MaybeActivateLabel(kGreatLabelChance, kGreatLabel);
     won = true;
+    coins = SaturatingAdd(coins, FireWin({kPrizeLevel2}, statics.winAmount2Static));
+    MaybeActivateLabel(kGreatLabelChance, kGreatLabel);
   }
   if (c[kPrizeLevel3] >= 2) {
-    FireWin({kPrizeLevel3}, statics.winAmount3Static);
-    ActivateWinLabel(kBigWinLabel);
     won = true;
+    coins = SaturatingAdd(coins, FireWin({kPrizeLevel3}, statics.winAmount3Static));
+    ActivateWinLabel(kBigWinLabel);
   }
   if (c[kPrizeLevel4] >= 2) {
-    FireWin({kPrizeLevel4}, statics.winAmount4Static);
-    ActivateWinLabel(kBigWinLabel);
     won = true;
+    coins = SaturatingAdd(coins, FireWin({kPrizeLevel4}, statics.winAmount4Static));
+    ActivateWinLabel(kBigWinLabel);
   }
   if (c[kPrizeLevel3] >= 1 && c[kPrizeLevel4] >= 1) {
-    FireWin({kPrizeLevel3, kPrizeLevel4}, statics.winAmount5Static);
-    ActivateWinLabel(kBigWinLabel);
     won = true;
+    coins = SaturatingAdd(coins, FireWin({kPrizeLevel3, kPrizeLevel4}, statics.winAmount5Static));
+    ActivateWinLabel(kBigWinLabel);
   }
   if (c[kSpecialItemLevel] >= 1) {
     ResetStateForLevel(kSpecialItemLevel);
     Pirate::AnimateJump(kSpecialItemLevel);
     ActivateSpecialItemWin();
   }
+  WinJingle::Play(coins, StatusGold::GetSpinCost());
   MoveMummy(won);
   if (won && statics.EnablePowerUpBarStatic2)
     SkipMissing("the second power-up bar", [] { PowerUpBar2::DecreaseCounter(); });

@@ -7,6 +7,7 @@
 #include "platform/core/CopiedFields.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
+#include "settings/EffectSound.h"
 
 namespace pelloran {
 namespace {
@@ -41,10 +42,13 @@ void QuickInfo::ShowGameLocked(int level) { Init(QuickInfoType::GameLocked, leve
 
 void QuickInfo::ClosePopup() { Popups::Close(kPopupName); }
 
-bool QuickInfo::OpenPopup() { return Popups::Open(kPopupName) != nullptr; }
+GameObject* QuickInfo::OpenPopup() { return Popups::Open(kPopupName); }
 
 void QuickInfo::Init(QuickInfoType type, int param) {
-  if (!OpenPopup()) return;
+  GameObject* popup = OpenPopup();
+  if (!popup) return;
+  // Something that waits for a level knocks like every lock; a weapon not ready rings the notice.
+  PlayEffectClip(*popup, type == QuickInfoType::Weapon ? "notice" : "lock");
   statics.trophiesGroupStatic->SetActive(false);
   statics.weaponGroupStatic->SetActive(false);
   statics.gamesLockGroupStatic->SetActive(false);

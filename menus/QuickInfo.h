@@ -40,7 +40,7 @@ class QuickInfo : public Component, public Tappable {
 
  private:
   static void Init(QuickInfoType type, int param);
-  static bool OpenPopup();
+  static GameObject* OpenPopup();
 };
 
 }  // namespace pelloran

@@ -5,6 +5,7 @@
 #include "platform/core/ClassState.h"
 #include "platform/core/Handlers.h"
 #include "platform/text/NumberFormat.h"
+#include "settings/EffectSound.h"
 #include "shop/ShopPopupWrapper.h"
 
 namespace pelloran {
@@ -25,7 +26,9 @@ void NoCoinsWrapper::Awake() {
 }
 
 void NoCoinsWrapper::ShowPopup() {
-  if (!Popups::Open(kPopupName)) return;
+  GameObject* popup = Popups::Open(kPopupName);
+  if (!popup) return;
+  PlayEffectClip(*popup, "notice");
   if (statics.labelCoinsStatic) statics.labelCoinsStatic->text = FormatNumber(StatusGold::GetCoinTargetCount());
   if (statics.labelXpStatic) statics.labelXpStatic->text = FormatNumber(StatusGold::GetPlayerXpCount());
 }

@@ -5,6 +5,7 @@
 #include "platform/core/ClassState.h"
 #include "platform/core/Handlers.h"
 #include "platform/text/NumberFormat.h"
+#include "settings/EffectSound.h"
 
 namespace pelloran {
 
@@ -17,7 +18,9 @@ void PurchaseScussessfulWrapper::VisitFields(FieldVisitor& v) { v.Field("labelGo
 void PurchaseScussessfulWrapper::Awake() { statics.labelGoldPurchasedStatic = labelGoldPurchased; }
 
 void PurchaseScussessfulWrapper::OpenPopup(int value) {
-  if (!Popups::Open(kPopupName)) return;
+  GameObject* popup = Popups::Open(kPopupName);
+  if (!popup) return;
+  PlayEffectClip(*popup, "purchase");
   if (statics.labelGoldPurchasedStatic) statics.labelGoldPurchasedStatic->text = FormatNumber(value);
 }
 

@@ -25,6 +25,13 @@ constexpr Recipe kRecipes[] = {
     {"coin_tap", RenderCoinTap},
     {"tap", RenderTap},
     {"lock", RenderLock},
+    {"miss", RenderMiss},
+    {"win_small", RenderWinSmall},
+    {"win_medium", RenderWinMedium},
+    {"win_big", RenderWinBig},
+    {"coin_tick", RenderCoinTick},
+    {"purchase", RenderPurchase},
+    {"notice", RenderNotice},
 };
 
 const Recipe* Find(const std::string& name) {

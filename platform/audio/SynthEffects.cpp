@@ -9,10 +9,6 @@ namespace {
 
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
-const Timbre kBell{{{1.0, 1.0}, {2.0, 0.5}, {2.76, 0.35}, {5.4, 0.15}, {8.93, 0.06}}, 0.004, 0.22, 0.05};
-const Timbre kKnock{{{1.0, 1.0}, {1.5, 0.3}, {2.3, 0.12}}, 0.002, 0.03, 0.02};
-const Timbre kSparkle{{{1.0, 1.0}, {2.0, 0.4}, {3.01, 0.2}, {4.2, 0.1}}, 0.003, 0.18, 0.04};
-
 // Noise through a one-pole low-pass whose cutoff falls: the air of a lid flying open.
 void AddWhoosh(Buffer& buffer, double length) {
   Noise noise(0x5A17u);
@@ -29,13 +25,7 @@ void AddWhoosh(Buffer& buffer, double length) {
 
 // A sine whose pitch drops quickly: the pop of the lid.
 void AddPop(Buffer& buffer, double length) {
-  const Timbre shape{{}, 0.003, 0.06, 0.04};
-  double phase = 0.0;
-  for (std::size_t i = 0; i < SampleIndex(length) && i < buffer.size(); ++i) {
-    const double t = static_cast<double>(i) / kSampleRate;
-    buffer[i] += static_cast<float>(Envelope(shape, t, length) * std::sin(phase));
-    phase += kTwoPi * (180.0 + 340.0 * std::exp(-t / 0.03)) / kSampleRate;
-  }
+  AddGlide(buffer, {0.0, length, 520.0, 180.0, 0.03, 1.0}, {{}, 0.003, 0.06, 0.04});
 }
 
 }  // namespace
@@ -69,13 +59,7 @@ Buffer RenderLevelUp() {
 // A short wooden tick that falls in pitch, quiet enough to follow every tap.
 Buffer RenderButtonTap() {
   Buffer buffer = MakeBuffer(0.12);
-  const Timbre shape{{}, 0.002, 0.04, 0.03};
-  double phase = 0.0;
-  for (std::size_t i = 0; i < buffer.size(); ++i) {
-    const double t = static_cast<double>(i) / kSampleRate;
-    buffer[i] += static_cast<float>(0.5 * Envelope(shape, t, 0.12) * std::sin(phase));
-    phase += kTwoPi * (620.0 + 520.0 * std::exp(-t / 0.015)) / kSampleRate;
-  }
+  AddGlide(buffer, {0.0, 0.12, 1140.0, 620.0, 0.015, 0.5}, {{}, 0.002, 0.04, 0.03});
   return buffer;
 }
 

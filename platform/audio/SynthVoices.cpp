@@ -42,6 +42,17 @@ void AddTone(Buffer& buffer, const Note& note, const Timbre& timbre) {
   }
 }
 
+void AddGlide(Buffer& buffer, const Glide& glide, const Timbre& shape) {
+  const std::size_t first = SampleIndex(glide.start);
+  const std::size_t count = SampleIndex(glide.length);
+  double phase = 0.0;
+  for (std::size_t i = 0; i < count && first + i < buffer.size(); ++i) {
+    const double t = static_cast<double>(i) / kSampleRate;
+    buffer[first + i] += static_cast<float>(glide.gain * Envelope(shape, t, glide.length) * std::sin(phase));
+    phase += 2.0 * std::numbers::pi * (glide.to + (glide.from - glide.to) * std::exp(-t / glide.tau)) / kSampleRate;
+  }
+}
+
 std::vector<int16_t> ToPcm(Buffer buffer, float peak) {
   float largest = 0.0f;
   for (float s : buffer) largest = std::max(largest, std::fabs(s));

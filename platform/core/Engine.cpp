@@ -51,6 +51,7 @@ void Engine::Reset() {
   engine.pendingScene_.clear();
   engine.pendingDestroy_.clear();
   engine.sceneListeners_.clear();
+  engine.tapWatchers_.clear();
   engine.fixedAccumulator_ = 0;
   engine.frameCount_ = 0;
   engine.fixedStepCount_ = 0;
@@ -476,6 +477,24 @@ bool Engine::Tap(GameObject& object, std::string* error) {
     if (error) *error = "object " + object.Path() + " is not active";
     return false;
   }
+  const auto watchers = tapWatchers_;
+  for (const auto& [id, watcher] : watchers) watcher.before(object);
+  const bool handled = DeliverTap(object);
+  for (const auto& [id, watcher] : watchers) watcher.after(object, handled);
+  if (!handled && error) *error = "nothing reacts to a tap on " + object.Path();
+  return handled;
+}
+
+int Engine::WatchTaps(TapWatcher watcher) {
+  tapWatchers_.emplace_back(nextListenerId_, std::move(watcher));
+  return nextListenerId_++;
+}
+
+void Engine::UnwatchTaps(int id) {
+  std::erase_if(tapWatchers_, [id](const auto& entry) { return entry.first == id; });
+}
+
+bool Engine::DeliverTap(GameObject& object) {
   bool handled = false;
   auto components = RefsOf(object.components_);
   for (auto& ref : components) {
@@ -497,7 +516,6 @@ bool Engine::Tap(GameObject& object, std::string* error) {
       }
     }
   }
-  if (!handled && error) *error = "nothing reacts to a tap on " + object.Path();
   return handled;
 }
 

@@ -83,6 +83,14 @@ class Engine {
   bool Tap(GameObject& object, std::string* error = nullptr);
   void DragBegin(GameObject& object);
   void DragEnd(GameObject& object);
+  // Watches every tap: `before` runs ahead of its delivery, `after` once it has been
+  // delivered (handled: something reacted). Reset() forgets the watchers.
+  struct TapWatcher {
+    std::function<void(GameObject& object)> before;
+    std::function<void(GameObject& object, bool handled)> after;
+  };
+  int WatchTaps(TapWatcher watcher);
+  void UnwatchTaps(int id);
 
   // Called by objects and components: activation, new components.
   void OnBecameActive(GameObject& object);
@@ -103,6 +111,8 @@ class Engine {
  private:
   Engine() = default;
   void ApplyStructuralChanges();
+  // OnTap on the object's tappable components, then its bound handler; true when any ran.
+  bool DeliverTap(GameObject& object);
   void RemoveObject(GameObject* object);
   void StartPending();
   void FixedSteps(int64_t frameTicks);
@@ -137,6 +147,7 @@ class Engine {
   std::vector<Ref<GameObject>> pendingDestroy_;
   std::vector<std::pair<int, std::function<void(const std::string&)>>> sceneListeners_;
   std::vector<std::pair<int, std::function<void()>>> leavingListeners_;
+  std::vector<std::pair<int, TapWatcher>> tapWatchers_;
   int nextListenerId_ = 1;
   int64_t fixedAccumulator_ = 0;
   int64_t frameCount_ = 0;

@@ -5,6 +5,7 @@
 
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/Synth.h"
+#include "platform/core/ClassState.h"
 #include "platform/core/Events.h"
 #include "platform/core/GameObject.h"
 
@@ -19,6 +20,7 @@ void AudioSource::Play() {
   Stop();
   voice_ = AudioBackend::Current().Play(clip, volume_, loop);
   ++playCount_;
+  ++statics.playsStarted;
   PlatformEvents::Record({{"type", "sound"}, {"object", gameObject().Path()}, {"clip", clip}, {"volume", volume_}});
 }
 
@@ -49,5 +51,6 @@ void AudioSource::VisitFields(FieldVisitor& v) {
 }
 
 PELLORAN_REGISTER_COMPONENT(AudioSource)
+PELLORAN_CLASS_STATE(AudioSource)
 
 }  // namespace pelloran

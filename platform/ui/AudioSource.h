@@ -8,6 +8,12 @@ namespace pelloran {
 class AudioSource : public Component {
   PELLORAN_COMPONENT(AudioSource)
  public:
+  struct Statics {
+    int playsStarted = 0;  // plays of every source, to tell whether something answered a tap
+    void Visit(FieldVisitor& v) { v.Field("playsStarted", playsStarted); }
+  };
+  static Statics statics;
+
   std::string clip;
   bool loop = false;
   bool playOnAwake = false;
@@ -28,5 +34,7 @@ class AudioSource : public Component {
   int voice_ = 0;
   int playCount_ = 0;
 };
+
+inline AudioSource::Statics AudioSource::statics{};
 
 }  // namespace pelloran

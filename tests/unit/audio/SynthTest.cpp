@@ -47,7 +47,11 @@ INSTANTIATE_TEST_SUITE_P(Synth, SynthSound,
                          ::testing::Values(SoundCase{"box_open", 0.35}, SoundCase{"lucky_box", 1.2},
                                            SoundCase{"settings_sample", 0.6}, SoundCase{"button_tap", 0.12},
                                            SoundCase{"music_loop", 16.0}, SoundCase{"level_up", 1.0},
-                                           SoundCase{"coin_tap", 0.2}, SoundCase{"tap", 0.08}, SoundCase{"lock", 0.3}),
+                                           SoundCase{"coin_tap", 0.2}, SoundCase{"tap", 0.08}, SoundCase{"lock", 0.3},
+                                           SoundCase{"miss", 0.32}, SoundCase{"win_small", 0.5},
+                                           SoundCase{"win_medium", 0.9}, SoundCase{"win_big", 1.6},
+                                           SoundCase{"coin_tick", 0.05}, SoundCase{"purchase", 0.8},
+                                           SoundCase{"notice", 0.4}),
                          [](const auto& sound) { return std::string(sound.param.name); });
 
 TEST(SynthMusic, LoopSeamIsNoLargerThanAnOrdinaryStep) {
@@ -71,9 +75,28 @@ TEST(SynthEffects, BoxOpenFadesOutAfterItsPop) {
   EXPECT_GT(Peak(s, 0, s.size() / 4), 4 * Peak(s, 3 * s.size() / 4, s.size()));
 }
 
+// A bigger win rings longer, and keeps ringing after the smaller one has gone quiet.
+TEST(SynthEffects, WinJinglesGrowWithTheTier) {
+  const std::vector<int16_t> small = Render("win_small");
+  const std::vector<int16_t> medium = Render("win_medium");
+  const std::vector<int16_t> big = Render("win_big");
+  ASSERT_LT(small.size(), medium.size());
+  ASSERT_LT(medium.size(), big.size());
+  EXPECT_GT(Peak(medium, small.size(), medium.size()), 3000);
+  EXPECT_GT(Peak(big, medium.size(), big.size()), 3000);
+}
+
+// Heard a dozen times a second, the tick is over before the next one and never sharp.
+TEST(SynthEffects, CoinTickIsShortAndStartsSoftly) {
+  const std::vector<int16_t> s = Render("coin_tick");
+  ASSERT_EQ(s.size(), static_cast<std::size_t>(0.05 * kSampleRate));
+  EXPECT_LT(Peak(s, 0, 20), 8000) << "an attack this steep would click";
+}
+
 TEST(SynthNames, ListsEveryKnownSoundAndRefusesOthers) {
   const std::vector<std::string> expected{
-      "box_open", "lucky_box", "settings_sample", "button_tap", "music_loop", "level_up", "coin_tap", "tap", "lock"};
+      "box_open", "lucky_box", "settings_sample", "button_tap", "music_loop", "level_up",  "coin_tap", "tap",
+      "lock",     "miss",      "win_small",       "win_medium", "win_big",    "coin_tick", "purchase", "notice"};
   EXPECT_EQ(Names(), expected);
   for (const std::string& name : expected) EXPECT_TRUE(IsKnown(name)) << name;
   for (const std::string name : {"", "Box_Open", "music", "box_open "}) {
