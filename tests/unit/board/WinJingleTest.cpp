@@ -3,7 +3,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "account/StatusGold.h"
+#include "board/GameWrapper.h"
 #include "board/WinJingle.h"
+#include "platform/core/Engine.h"
+#include "unit/board/BoardFixture.h"
 
 namespace pelloran {
 namespace {
@@ -33,6 +37,27 @@ INSTANTIATE_TEST_SUITE_P(WinJingle, WinJingleTier,
                            return "Win" + std::to_string(c.param.win) + "Cost" +
                                   std::to_string(std::abs(c.param.spinCost)) + (c.param.spinCost > 0 ? "Positive" : "");
                          });
+
+
+// With each real board's pay table, a set of the commonest symbol sounds small, a set of
+// the second medium and every pair of the rare symbols big, so the jingle tells the
+// player how good the win was whichever game they play.
+class BoardJingleTiers : public testing::BoardFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BoardJingleTiers, FollowTheBoardsPayTable) {
+  EnterGame(GetParam());
+  const WinJingle* jingle = Engine::Get().FindByPath("Game/WinJingle")->GetComponent<WinJingle>();
+  ASSERT_NE(jingle, nullptr);
+  const GameWrapper& board = *Engine::Get().FindByPath("Game")->GetComponent<GameWrapper>();
+  const int cost = StatusGold::GetSpinCost();
+  EXPECT_EQ(jingle->ClipFor(board.winAmount1, cost), "win_small");
+  EXPECT_EQ(jingle->ClipFor(board.winAmount2, cost), "win_medium");
+  for (int pair : {board.winAmount3, board.winAmount4, board.winAmount5})
+    EXPECT_EQ(jingle->ClipFor(pair, cost), "win_big") << pair;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryGame, BoardJingleTiers, ::testing::Range(1, 8),
+                         [](const auto& c) { return "Game" + std::to_string(c.param); });
 
 }  // namespace
 }  // namespace pelloran

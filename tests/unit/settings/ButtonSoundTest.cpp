@@ -11,7 +11,6 @@
 #include "platform/store/PrefsStore.h"
 #include "platform/ui/AudioSource.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/TapPulse.h"
 #include "settings/ButtonSound.h"
 #include "settings/VolumeButton.h"
 #include "support/EngineFixture.h"
@@ -35,7 +34,7 @@ class ButtonSoundTest : public EngineFixture {
     ticker_ = engine.CreateObject("ButtonSound");
     AddSource(*ticker_, "button_tap");
     ticker_->AddComponent<ButtonSound>();
-    engine.CreateObject("Plain")->AddComponent<TapPulse>();
+    engine.CreateObject("Plain")->AddComponent<TapFeedback>();
     GameObject* clinking = engine.CreateObject("Clinking");
     AddSource(*clinking, "coin_tap");
     clinking->AddComponent<TapFeedback>();
