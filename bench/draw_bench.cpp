@@ -93,6 +93,42 @@ void BM_DrawGameBoardFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawGameBoardFrame)->Args({1080, 1920})->Args({540, 960})->Iterations(300)->Unit(benchmark::kMillisecond);
 
+// The first game as the window draws it while it is played, at the canvas's
+// 1080 x 1920 and the window's 540 x 960: every frame runs the game (a box
+// tapped every 20 frames: openings, misses, wins, coins, resets) and the window's
+// drawing of what changed, with sprites changing size as in the window; only the
+// drawing (layout, change search, drawing) is timed.
+void BM_BoardFrameInPlay(benchmark::State& state) {
+  World world;
+  world.Load("MainScene");
+  world.Load("Game1Scene");
+  world.driver().HandleLine(R"({"cmd": "call", "name": "StatusGold.SetCoinCount", "args": [100000000]})");
+  world.driver().Advance(2.0);
+  std::string error;
+  auto canvas = sdl::HeadlessCanvas::Create(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), &error, true);
+  if (!canvas) return state.SkipWithError(error.c_str());
+  std::vector<double> millis;
+  int drawn = 0;
+  Engine::Get().SetDrawHook([&] {
+    const auto start = std::chrono::steady_clock::now();
+    drawn += canvas->DrawIfChanged();
+    millis.push_back(MillisSince(start));
+  });
+  world.driver().Advance(1.0 / 60);
+  millis.clear();
+  drawn = 0;
+  int frame = 0;
+  for (auto _ : state) {
+    if (frame++ % 20 == 0)
+      world.driver().HandleLine(R"({"cmd": "tap", "path": "Game/Board/Box)" + std::to_string(frame / 20 % 15) + "\"}");
+    world.driver().Advance(1.0 / 60);
+  }
+  Engine::Get().SetDrawHook(nullptr);
+  Report(state, millis);
+  state.counters["drawn_share"] = static_cast<double>(drawn) / static_cast<double>(millis.size());
+}
+BENCHMARK(BM_BoardFrameInPlay)->Args({1080, 1920})->Args({540, 960})->Iterations(600)->Unit(benchmark::kMillisecond);
+
 // A frame of the main menu left alone, as the window runs it at 540 x 960: the
 // game's frame (updates, fixed steps, layout) and the drawing, which the window
 // skips when nothing visible changed (arg 1) or, as before, always does (arg 0).
