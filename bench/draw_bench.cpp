@@ -74,6 +74,17 @@ double MillisSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The share of the output's pixels the last frame drew again (1 when it drew everything).
+double RedrawnShare(const sdl::Renderer& renderer) {
+  const std::vector<SDL_Rect>& damage = renderer.lastDamage();
+  if (damage.empty()) return 1;
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer.sdl(), &width, &height);
+  double pixels = 0;
+  for (const SDL_Rect& rect : damage) pixels += static_cast<double>(rect.w) * rect.h;
+  return pixels / (static_cast<double>(width) * height);
+}
+
 void BM_DrawGameBoardFrame(benchmark::State& state) {
   World world;
   world.Load("MainScene");
@@ -109,14 +120,17 @@ void BM_BoardFrameInPlay(benchmark::State& state) {
   if (!canvas) return state.SkipWithError(error.c_str());
   std::vector<double> millis;
   int drawn = 0;
+  double redrawn = 0;
   Engine::Get().SetDrawHook([&] {
     const auto start = std::chrono::steady_clock::now();
     drawn += canvas->DrawIfChanged();
     millis.push_back(MillisSince(start));
+    redrawn += RedrawnShare(canvas->renderer());
   });
   world.driver().Advance(1.0 / 60);
   millis.clear();
   drawn = 0;
+  redrawn = 0;
   int frame = 0;
   for (auto _ : state) {
     if (frame++ % 20 == 0)
@@ -126,6 +140,7 @@ void BM_BoardFrameInPlay(benchmark::State& state) {
   Engine::Get().SetDrawHook(nullptr);
   Report(state, millis);
   state.counters["drawn_share"] = static_cast<double>(drawn) / static_cast<double>(millis.size());
+  state.counters["redrawn_share"] = redrawn / static_cast<double>(millis.size());
 }
 BENCHMARK(BM_BoardFrameInPlay)->Args({1080, 1920})->Args({540, 960})->Iterations(600)->Unit(benchmark::kMillisecond);
 
