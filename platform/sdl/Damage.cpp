@@ -57,14 +57,17 @@ bool DamageRegion::Holds(const SDL_Rect& rect) const {
   return false;
 }
 
-DamageRegion FindDamage(std::span<const DrawItem> shown, std::span<const DrawItem> next, const SDL_Rect& target) {
+DamageRegion FindDamage(std::span<const DrawItem> shown, std::span<const DrawItem> next, const SDL_Rect& target,
+                        std::vector<bool>& changed) {
+  changed.assign(next.size(), true);
   std::unordered_map<uint64_t, size_t> before;
   before.reserve(shown.size());
   for (size_t i = 0; i < shown.size(); ++i) before.emplace(shown[i].key, i);
-  std::vector<bool> kept(shown.size());
+  std::vector<bool> matched(shown.size());
   DamageRegion damage;
   size_t last = 0;
-  for (const DrawItem& item : next) {
+  for (size_t i = 0; i < next.size(); ++i) {
+    const DrawItem& item = next[i];
     const auto found = before.find(item.key);
     if (found == before.end()) {
       damage.Add(item.bounds);
@@ -77,23 +80,28 @@ DamageRegion FindDamage(std::span<const DrawItem> shown, std::span<const DrawIte
       return damage;
     }
     last = found->second;
-    kept[found->second] = true;
-    if (item.settling || old.look != item.look || !SDL_RectEquals(&old.bounds, &item.bounds)) {
+    matched[found->second] = true;
+    changed[i] = item.settling || old.look != item.look || !SDL_RectEquals(&old.bounds, &item.bounds);
+    if (changed[i]) {
       damage.Add(old.bounds);
       damage.Add(item.bounds);
     }
   }
   for (size_t i = 0; i < shown.size(); ++i)
-    if (!kept[i]) damage.Add(shown[i].bounds);
+    if (!matched[i]) damage.Add(shown[i].bounds);
+  return damage;
+}
+
+void GrowToWholeItems(DamageRegion& damage, std::span<const DrawItem> next, const std::vector<bool>& skipped) {
   for (bool grown = true; grown;) {
     grown = false;
-    for (const DrawItem& item : next)
-      if (item.whole && damage.Touches(item.bounds) && !damage.Holds(item.bounds)) {
-        damage.Add(item.bounds);
+    for (size_t i = 0; i < next.size(); ++i)
+      if (next[i].whole && !(i < skipped.size() && skipped[i]) && damage.Touches(next[i].bounds) &&
+          !damage.Holds(next[i].bounds)) {
+        damage.Add(next[i].bounds);
         grown = true;
       }
   }
-  return damage;
 }
 
 }  // namespace pelloran::sdl

@@ -48,9 +48,13 @@ class DamageRegion {
 };
 
 // What must be drawn again for the target to show `next` when it shows `shown`:
-// the old and new pixels of every item that changed, came or went, grown until
-// every whole item it touches lies inside one rectangle. Items that kept their
-// look but were drawn in another order than before make the whole `target` damaged.
-DamageRegion FindDamage(std::span<const DrawItem> shown, std::span<const DrawItem> next, const SDL_Rect& target);
+// the old and new pixels of every item that changed, came or went. Items that kept
+// their look but are drawn in another order than before make the whole `target`
+// damaged. `changed` gets, for each item of `next`, whether it came or changed.
+DamageRegion FindDamage(std::span<const DrawItem> shown, std::span<const DrawItem> next, const SDL_Rect& target,
+                        std::vector<bool>& changed);
+// Grows the damage until every whole item of `next` that it touches lies inside one of
+// its rectangles, leaving out the items flagged in `skipped` (they are not drawn).
+void GrowToWholeItems(DamageRegion& damage, std::span<const DrawItem> next, const std::vector<bool>& skipped);
 
 }  // namespace pelloran::sdl

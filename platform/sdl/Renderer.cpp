@@ -46,15 +46,28 @@ void Renderer::BeginFrame(const DrawOptions& options) {
   view_ = LetterboxView(width, height);
 }
 
+// The damage is drawn again from the layer, with what it does not hold, when it holds anything.
 void Renderer::Paint(std::span<GameObject* const> overlays) {
   ApplyClip(renderer_, std::nullopt);
-  ClearBehind();
-  for (GameObject* object : RootsInDrawOrder()) DrawTree(*object, PlacementOf(*object), CanvasContext());
-  if (noticeShows_) DrawTree(saveNotice_.root(), PlacementOf(saveNotice_.root()), CanvasContext());
-  for (GameObject* overlay : overlays) DrawTree(*overlay, PlacementOf(*overlay), CanvasContext());
+  if (damage_ && !layered_.empty()) {
+    CopyLayer();
+    Select(&inLayer_, false);
+  } else {
+    ClearBehind();
+  }
+  Walk(overlays);
+  Select(nullptr, true);
   ApplyClip(renderer_, std::nullopt);
   sprites_.EndFrame();
   text_.EndFrame();
+}
+
+// Every tree drawn, in drawing order; the save notice and the overlays over the world.
+void Renderer::Walk(std::span<GameObject* const> overlays) {
+  item_ = 0;
+  for (GameObject* object : RootsInDrawOrder()) DrawTree(*object, PlacementOf(*object), CanvasContext());
+  if (noticeShows_) DrawTree(saveNotice_.root(), PlacementOf(saveNotice_.root()), CanvasContext());
+  for (GameObject* overlay : overlays) DrawTree(*overlay, PlacementOf(*overlay), CanvasContext());
 }
 
 void Renderer::DrawOverlay(GameObject& root) {
@@ -111,14 +124,14 @@ void Renderer::DrawChildren(GameObject& object, const Placement& placement, cons
 void Renderer::DrawGraphics(GameObject& object, const Affine& toPixels, Vec2 size, const Context& context) {
   if (Empty(context.clip)) return;
   if (record_) return RecordGraphics(object, toPixels, size, context);
-  if (const auto* image = object.GetComponent<Image>(); image && image->enabled())
+  if (const auto* image = object.GetComponent<Image>(); image && image->enabled() && TakeItem())
     InDamage(
         context.clip, [&] { return ImageFootprint(*image, toPixels, size, context.alpha).bounds; },
         [&](const std::optional<SDL_Rect>& clip) {
           ApplyClip(renderer_, clip);
           DrawImage(*image, toPixels, size, context.alpha);
         });
-  if (const auto* sprite = object.GetComponent<SpriteRenderer>(); sprite && sprite->enabled()) {
+  if (const auto* sprite = object.GetComponent<SpriteRenderer>(); sprite && sprite->enabled() && TakeItem()) {
     Color color = sprite->color;
     color.a *= context.alpha;
     InDamage(
@@ -130,7 +143,7 @@ void Renderer::DrawGraphics(GameObject& object, const Affine& toPixels, Vec2 siz
   }
   if (const auto* field = object.GetComponent<InputField>(); field && field->enabled() && field->focused)
     caretText_ = field->textComponent.get();
-  if (const auto* text = object.GetComponent<Text>(); text && text->enabled()) {
+  if (const auto* text = object.GetComponent<Text>(); text && text->enabled() && TakeItem()) {
     const bool caret = text == caretText_ && options_.caretVisible;
     InDamage(
         context.clip, [&] { return TextFootprint(*text, toPixels, size, caret).bounds; },

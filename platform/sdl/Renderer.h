@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/sdl/Damage.h"
@@ -30,8 +31,8 @@ struct ImagePlan {
   SDL_Point pixels{};
 };
 // Nothing when the image draws nothing (transparent, or filled to 0).
-std::optional<ImagePlan> PlanImage(const Image& image, std::optional<Vec2> natural, const Affine& toPixels,
-                                   Vec2 size, float alpha);
+std::optional<ImagePlan> PlanImage(const Image& image, std::optional<Vec2> natural, const Affine& toPixels, Vec2 size,
+                                   float alpha);
 // The part of a raster of `texels` that a horizontal or vertical fill shows, and where it goes.
 SDL_Rect FillSource(const Image& image, const ImagePlan& plan, SDL_Point texels, LocalRect& where);
 
@@ -49,6 +50,9 @@ struct DrawOptions {
 class Renderer {
  public:
   Renderer(SDL_Renderer* renderer, bool settleSizes);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
 
   // Lays out what the UI components drive (ApplyUiLayout), then draws.
   void DrawFrame(const DrawOptions& options = {});
@@ -59,6 +63,8 @@ class Renderer {
   bool DrawChangedFrame(const DrawOptions& options, std::span<GameObject* const> overlays = {});
   // The pixels the last DrawChangedFrame drew again; empty when it drew everything.
   const std::vector<SDL_Rect>& lastDamage() const { return lastDamage_; }
+  // How many of the last frame's items the layer of still items held.
+  size_t layeredItems() const { return layered_.size(); }
   // The next DrawChangedFrame draws whatever it finds (the window lost its pixels).
   void Invalidate() { stale_ = true; }
   // Draws a tree that is not part of the world (the share panel) over the last frame.
@@ -105,6 +111,16 @@ class Renderer {
   void DrawCaret(const TextEnd& end, const Text& text, const Affine& toPixels, float alpha);
   void DrawMaskedChildren(GameObject& object, const Placement& placement, const Context& context);
   void RecordMaskedChildren(GameObject& object, const Placement& placement, const Context& context);
+  // Counts the walk's next item; true when it is one of those drawn now.
+  bool TakeItem();
+  void Walk(std::span<GameObject* const> overlays);
+  // Only the items flagged `selected` in `items` are drawn (all of them without items).
+  void Select(const std::vector<bool>* items, bool selected) { select_ = items, selected_ = selected; }
+  void NoteChanges(const std::vector<DrawItem>& next, const std::vector<bool>& changed);
+  std::vector<bool> SettledItems(const std::vector<DrawItem>& next) const;
+  void UpdateLayer(const std::vector<DrawItem>& next, SDL_Point size, std::span<GameObject* const> overlays);
+  bool LayerFits(SDL_Point size);
+  void CopyLayer();
   void DrawMaskLayer(GameObject& object, const Placement& placement, const Context& context, const SDL_Rect& box,
                      SDL_Texture* layer);
 
@@ -125,6 +141,17 @@ class Renderer {
   SDL_Point shownSize_{};
   std::vector<SDL_Rect> lastDamage_;
   bool stale_ = true;
+  // The items that have not changed for a while and lie under all that has, drawn into
+  // a layer of their own: damage is drawn again from it, not from the bottom of the frame.
+  SDL_Texture* layer_ = nullptr;
+  std::vector<DrawItem> layered_;                    // the items it holds, as they were when drawn into it
+  std::vector<bool> inLayer_;                        // which of this frame's items it holds
+  std::unordered_map<uint64_t, int64_t> changedAt_;  // the window frame in which each item last changed
+  int64_t frame_ = 0;
+  // The walk's count of items, and which of them are drawn.
+  size_t item_ = 0;
+  const std::vector<bool>* select_ = nullptr;
+  bool selected_ = true;
 };
 
 }  // namespace pelloran::sdl

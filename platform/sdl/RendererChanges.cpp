@@ -48,9 +48,21 @@ bool Renderer::DrawChangedFrame(const DrawOptions& options, std::span<GameObject
   std::vector<DrawItem> next = Record(overlays);
   SDL_Point size{};
   SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
+  ++frame_;
   const bool full = stale_ || size.x != shownSize_.x || size.y != shownSize_.y;
-  const DamageRegion damage = full ? DamageRegion{} : FindDamage(shown_, next, {0, 0, size.x, size.y});
+  std::vector<bool> changed(next.size(), true);
+  DamageRegion damage = full ? DamageRegion{} : FindDamage(shown_, next, {0, 0, size.x, size.y}, changed);
+  NoteChanges(next, changed);
   if (!full && damage.empty()) return false;
+  if (full) {
+    layered_.clear();
+    if (layer_) SDL_DestroyTexture(layer_);
+    layer_ = nullptr;
+    inLayer_.assign(next.size(), false);
+  } else {
+    UpdateLayer(next, size, overlays);
+    GrowToWholeItems(damage, next, inLayer_);
+  }
   damage_ = full ? nullptr : &damage;
   Paint(overlays);
   damage_ = nullptr;
@@ -76,8 +88,8 @@ std::vector<DrawItem> Renderer::Record(std::span<GameObject* const> overlays) {
 void Renderer::RecordGraphics(GameObject& object, const Affine& toPixels, Vec2 size, const Context& context) {
   auto add = [&](Slot slot, FrameHash& hash, const Footprint& footprint) {
     hash << toPixels << size << context.alpha << context.clip;
-    record_->push_back(
-        {KeyOf(object, slot), hash.value(), Clipped(footprint.bounds, context.clip), footprint.whole, footprint.settling});
+    record_->push_back({KeyOf(object, slot), hash.value(), Clipped(footprint.bounds, context.clip), footprint.whole,
+                        footprint.settling});
   };
   if (const auto* image = object.GetComponent<Image>(); image && image->enabled()) {
     FrameHash hash;
@@ -122,9 +134,9 @@ void Renderer::RecordMaskedChildren(GameObject& object, const Placement& placeme
 
 Footprint Renderer::ImageFootprint(const Image& image, const Affine& toPixels, Vec2 size, float alpha) {
   const bool sprite = !image.sprite.empty();
-  const auto plan = PlanImage(image, image.preserveAspect && sprite ? sprites_.NaturalSize(image.sprite.path)
-                                                                    : std::nullopt,
-                              toPixels, size, alpha);
+  const auto plan =
+      PlanImage(image, image.preserveAspect && sprite ? sprites_.NaturalSize(image.sprite.path) : std::nullopt,
+                toPixels, size, alpha);
   if (!plan) return {};
   const bool settling = sprite && !sprites_.Ready(image.sprite.path, plan->pixels.x, plan->pixels.y);
   if (plan->radial) return {Grown(Bounds(toPixels, plan->where), 2), true, settling};
@@ -134,8 +146,7 @@ Footprint Renderer::ImageFootprint(const Image& image, const Affine& toPixels, V
                        settling);
 }
 
-Footprint Renderer::SpriteFootprint(const SpriteRenderer& sprite, const Affine& toPixels, Vec2 size,
-                                              float alpha) {
+Footprint Renderer::SpriteFootprint(const SpriteRenderer& sprite, const Affine& toPixels, Vec2 size, float alpha) {
   if (sprite.sprite.empty() || sprite.color.a * alpha <= 0) return {};
   const SDL_Point pixels = PixelSize(toPixels, size.x, size.y);
   const bool settling = !sprites_.Ready(sprite.sprite.path, pixels.x, pixels.y);

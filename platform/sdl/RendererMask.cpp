@@ -31,6 +31,7 @@ void CutEllipse(std::vector<uint32_t>& pixels, int width, int height, const Affi
 // The children are drawn into a layer of their own, cut round, and laid over the frame.
 void Renderer::DrawMaskedChildren(GameObject& object, const Placement& placement, const Context& context) {
   if (record_) return RecordMaskedChildren(object, placement, context);
+  if (!TakeItem()) return;
   const Affine toPixels = context.view * placement.toCanvas;
   if (!toPixels.Invertible() || placement.size.x <= 0 || placement.size.y <= 0) return;
   const auto box = Intersect(context.clip, Bounds(toPixels, {0, 0, placement.size.x, placement.size.y}));
@@ -64,7 +65,14 @@ void Renderer::DrawMaskLayer(GameObject& object, const Placement& placement, con
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
   SDL_RenderClear(renderer_);
   const Affine shift = Affine::Translate(static_cast<float>(-box.x), static_cast<float>(-box.y));
+  // The layer's own items are one item of the frame: all of them are drawn.
+  const size_t item = item_;
+  const std::vector<bool>* select = select_;
+  const bool selected = selected_;
+  Select(nullptr, true);
   DrawChildren(object, placement, {shift * context.view, 1, SDL_Rect{0, 0, box.w, box.h}});
+  item_ = item;
+  Select(select, selected);
 
   // Drawn over transparent black, the layer holds colour times alpha.
   std::vector<uint32_t> pixels(static_cast<size_t>(box.w) * box.h);

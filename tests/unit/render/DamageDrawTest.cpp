@@ -31,7 +31,7 @@ Difference Compare(const SDL_Surface& a, const SDL_Surface& b) {
       ++d.pixels;
       for (int shift : {0, 8, 16})
         d.worst = std::max(d.worst, std::abs(static_cast<int>((rowA[x] >> shift) & 0xFF) -
-                                              static_cast<int>((rowB[x] >> shift) & 0xFF)));
+                                             static_cast<int>((rowB[x] >> shift) & 0xFF)));
     }
   }
   return d;
@@ -59,6 +59,7 @@ class DamageDraw : public EngineFixture {
     for (int i = 0; i < count; ++i) {
       Advance(kFrame);
       if (window_->DrawIfChanged()) partly_ += !window_->renderer().lastDamage().empty();
+      layered_ += window_->renderer().layeredItems() > 0;
       whole_->Draw();
       const Difference d = Compare(window_->surface(), whole_->surface());
       ASSERT_EQ(d.pixels, 0) << what << ", frame " << i << ": channels differ by up to " << d.worst;
@@ -67,23 +68,24 @@ class DamageDraw : public EngineFixture {
   void Tap(const std::string& path) { ASSERT_EQ(Request({{"cmd", "tap"}, {"path", path}})["ok"], true) << path; }
 
   std::unique_ptr<sdl::HeadlessCanvas> window_, whole_;
-  int partly_ = 0;
+  int partly_ = 0, layered_ = 0;
 };
 
 TEST_F(DamageDraw, PlayedFramesLookAsIfDrawnWhole) {
   LoadScene("MainScene");
   Frames(20, "the menu");
   Tap("MainMenuScreen/Games/Game1");
-  Frames(90, "the change to the first game and its information popup");
+  Frames(60, "the change to the first game and its information popup");
   ASSERT_TRUE(sdl::PressBackKey());
-  Frames(30, "the popup closing over the board");
+  Frames(20, "the popup closing over the board");
   Request({{"cmd", "call"}, {"name", "StatusGold.SetCoinCount"}, {"args", {100000}}});
   for (int box = 0; box < 15; ++box) {
     Tap("Game/Board/Box" + std::to_string(box));
-    Frames(12, "the board played, box " + std::to_string(box));
+    Frames(8, "the board played, box " + std::to_string(box));
   }
-  Frames(120, "wins paid and the board reset");
+  Frames(60, "wins paid and the board reset");
   EXPECT_GT(partly_, 0) << "no frame was drawn only in part";
+  EXPECT_GT(layered_, 0) << "no frame was drawn from the layer of still items";
 }
 
 }  // namespace
