@@ -42,8 +42,8 @@ std::vector<float> PieAngles(float fill, float aspect) {
 
 }  // namespace
 
-std::optional<ImagePlan> PlanImage(const Image& image, std::optional<Vec2> natural, const Affine& toPixels,
-                                   Vec2 size, float alpha) {
+std::optional<ImagePlan> PlanImage(const Image& image, std::optional<Vec2> natural, const Affine& toPixels, Vec2 size,
+                                   float alpha) {
   ImagePlan plan{image.color, {0, 0, size.x, size.y}};
   plan.color.a *= alpha;
   if (plan.color.a <= 0) return std::nullopt;

@@ -112,8 +112,8 @@ Footprint TextPainter::Measure(const Text& text, const Affine& toPixels, Vec2 si
         copy(line, where);
       });
   if (caretWidth > 0) add(Bounds(toPixels, {end.x + caretWidth / 2, end.top, caretWidth, end.height}));
-  if (!upright) footprint.bounds = {footprint.bounds.x - 2, footprint.bounds.y - 2, footprint.bounds.w + 4,
-                                    footprint.bounds.h + 4};
+  if (!upright)
+    footprint.bounds = {footprint.bounds.x - 2, footprint.bounds.y - 2, footprint.bounds.w + 4, footprint.bounds.h + 4};
   if (!block.fits) {
     const auto clipped = Intersect(footprint.bounds, Bounds(toPixels, {0, 0, size.x, size.y}));
     footprint.bounds = clipped->w > 0 && clipped->h > 0 ? *clipped : SDL_Rect{};
