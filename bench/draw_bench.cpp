@@ -117,7 +117,7 @@ void PlayFrame(World& world, int frame) {
 
 // Whether a popup (a level up, the terms) stands over the board.
 bool PopupOpen() {
-  const GameObject* popups = Engine::Get().FindByPath("CanvasPopups");
+  const GameObject* popups = Engine::Get().Find("CanvasPopups");
   if (!popups) return false;
   return std::ranges::any_of(popups->children(), [](const auto& popup) { return popup->activeSelf(); });
 }
