@@ -18,7 +18,7 @@ Renderer::~Renderer() {
 
 bool Renderer::TakeItem() {
   const size_t item = item_++;
-  return !select_ || (item < select_->size() && (*select_)[item] == selected_);
+  return !select_ || (item < select_->size() ? (*select_)[item] == selected_ : !selected_);
 }
 
 void Renderer::NoteChanges(const std::vector<DrawItem>& next, const std::vector<bool>& changed) {
@@ -56,14 +56,15 @@ void Renderer::UpdateLayer(const std::vector<DrawItem>& next, SDL_Point size, st
   std::vector<DrawItem> layered;
   for (size_t i = 0; i < next.size(); ++i)
     if (inLayer_[i]) layered.push_back(next[i]);
-  if (!LayerFits(size)) {
-    layered_.clear();
-    if (!layer_) return inLayer_.assign(next.size(), false);
-  }
+  if (!LayerFits(size)) layered_.clear();
   std::vector<bool> changed;
   DamageRegion damage = FindDamage(layered_, layered, {0, 0, size.x, size.y}, changed);
   GrowToWholeItems(damage, layered, {});
-  if (!damage.empty() && SDL_SetRenderTarget(renderer_, layer_) == 0) {
+  if (!layer_ || (!damage.empty() && SDL_SetRenderTarget(renderer_, layer_) != 0)) {
+    layered_.clear();  // no layer to draw from: the damage is drawn from the bottom
+    return inLayer_.assign(next.size(), false);
+  }
+  if (!damage.empty()) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     ApplyClip(renderer_, std::nullopt);
@@ -79,14 +80,18 @@ void Renderer::UpdateLayer(const std::vector<DrawItem>& next, SDL_Point size, st
   layered_ = std::move(layered);
 }
 
-// A layer of the output's size, all black when it is new.
+// A layer of the output's size, all black when it is new (false then); none when SDL cannot make one.
 bool Renderer::LayerFits(SDL_Point size) {
   int width = 0, height = 0;
   if (layer_) SDL_QueryTexture(layer_, nullptr, nullptr, &width, &height);
   if (layer_ && width == size.x && height == size.y) return true;
   if (layer_) SDL_DestroyTexture(layer_);
   layer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
-  if (!layer_ || SDL_SetRenderTarget(renderer_, layer_) != 0) return false;
+  if (layer_ && SDL_SetRenderTarget(renderer_, layer_) != 0) {
+    SDL_DestroyTexture(layer_);
+    layer_ = nullptr;
+  }
+  if (!layer_) return false;
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   SDL_SetRenderTarget(renderer_, nullptr);
