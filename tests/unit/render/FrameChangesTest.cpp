@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/store/PrefsStore.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -147,6 +149,19 @@ TEST_F(WindowFrames, AnimatorPosesAndFramesRedrawEveryFrameTheyMove) {
   EXPECT_FALSE(canvas_->renderer().lastDamage().empty()) << "the still parts were drawn again";
   EXPECT_GT(canvas_->renderer().layeredItems(), 0u) << "nothing went into the layer";
   EXPECT_TRUE(LooksDrawnWhole()) << "with the still parts from the layer";
+}
+
+// The banner saying progress cannot be saved comes up on a screen where nothing else moves.
+TEST_F(WindowFrames, TheSaveNoticeShowsOnAnIdleScreen) {
+  Load("RenderImages");
+  store_ = std::make_unique<PrefsStore>();
+  ASSERT_FALSE(store_->Open(std::filesystem::path(::testing::TempDir()) / "no such folder" / "save.db"));
+  Prefs::Use(store_.get());
+  Advance(kFrame);
+  EXPECT_TRUE(canvas_->DrawIfChanged()) << "the notice did not come up";
+  EXPECT_TRUE(LooksDrawnWhole());
+  Advance(kFrame);
+  EXPECT_FALSE(canvas_->DrawIfChanged()) << "the notice standing still was drawn again";
 }
 
 TEST_F(WindowFrames, AnInvalidatedFrameIsDrawnThoughNothingChanged) {
