@@ -18,6 +18,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/random/Random.h"
+#include "platform/sdl/BackKey.h"
 #include "platform/sdl/HeadlessCanvas.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/time/Clock.h"
@@ -74,6 +75,17 @@ double MillisSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The share of the output's pixels the last frame drew again (1 when it drew everything).
+double RedrawnShare(const sdl::Renderer& renderer) {
+  const std::vector<SDL_Rect>& damage = renderer.lastDamage();
+  if (damage.empty()) return 1;
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer.sdl(), &width, &height);
+  double pixels = 0;
+  for (const SDL_Rect& rect : damage) pixels += static_cast<double>(rect.w) * rect.h;
+  return pixels / (static_cast<double>(width) * height);
+}
+
 void BM_DrawGameBoardFrame(benchmark::State& state) {
   World world;
   world.Load("MainScene");
@@ -92,6 +104,68 @@ void BM_DrawGameBoardFrame(benchmark::State& state) {
   Report(state, millis);
 }
 BENCHMARK(BM_DrawGameBoardFrame)->Args({1080, 1920})->Args({540, 960})->Iterations(300)->Unit(benchmark::kMillisecond);
+
+// One frame of play on the first game's board: a box tapped every 20 frames
+// (openings, misses, wins, coins, resets), then the game's frame. A popup that
+// opened (the terms, a level up) is closed before the tap, as a player would.
+void PlayFrame(World& world, int frame) {
+  if (frame % 20 == 0 && sdl::PressBackKey()) world.driver().Advance(1.0 / 60);
+  if (frame % 20 == 0)
+    world.driver().HandleLine(R"({"cmd": "tap", "path": "Game/Board/Box)" + std::to_string(frame / 20 % 15) + "\"}");
+  world.driver().Advance(1.0 / 60);
+}
+
+// Whether a popup (a level up, the terms) stands over the board.
+bool PopupOpen() {
+  const GameObject* popups = Engine::Get().Find("CanvasPopups");
+  if (!popups) return false;
+  return std::ranges::any_of(popups->children(), [](const auto& popup) { return popup->activeSelf(); });
+}
+
+// The first game as the window draws it while it is played, at the canvas's
+// 1080 x 1920 and the window's 540 x 960: every frame runs the game and the
+// window's drawing of what changed, with sprites changing size as in the window.
+// Ten seconds of the same play come first, so that the board's sprites have their
+// rasters (each one's first raster is a cost of the scene's first frames); only the
+// drawing (layout, change search, drawing) is timed. The figures are of the board's
+// frames; those with a popup over the board (a level up comes now and then, and
+// its dimmed backdrop changes every pixel) are counted apart.
+void BM_BoardFrameInPlay(benchmark::State& state) {
+  World world;
+  world.Load("MainScene");
+  world.Load("Game1Scene");
+  world.driver().HandleLine(R"({"cmd": "call", "name": "StatusGold.SetCoinCount", "args": [100000000]})");
+  world.driver().Advance(2.0);
+  std::string error;
+  auto canvas =
+      sdl::HeadlessCanvas::Create(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), &error, true);
+  if (!canvas) return state.SkipWithError(error.c_str());
+  std::vector<double> board, popup;
+  int drawn = 0;
+  double redrawn = 0;
+  Engine::Get().SetDrawHook([&] {
+    const bool over = PopupOpen();
+    const auto start = std::chrono::steady_clock::now();
+    drawn += canvas->DrawIfChanged();
+    (over ? popup : board).push_back(MillisSince(start));
+    redrawn += over ? 0 : RedrawnShare(canvas->renderer());
+  });
+  int frame = 0;
+  while (frame < 600) PlayFrame(world, frame++);
+  board.clear();
+  popup.clear();
+  drawn = 0;
+  redrawn = 0;
+  for (auto _ : state) PlayFrame(world, frame++);
+  Engine::Get().SetDrawHook(nullptr);
+  Report(state, board);
+  const double frames = static_cast<double>(board.size() + popup.size());
+  state.counters["drawn_share"] = drawn / frames;
+  state.counters["redrawn_share"] = redrawn / static_cast<double>(board.size());
+  state.counters["popup_frames"] = static_cast<double>(popup.size());
+  if (!popup.empty()) state.counters["popup_p99_ms"] = Percentile(popup, 0.99);
+}
+BENCHMARK(BM_BoardFrameInPlay)->Args({1080, 1920})->Args({540, 960})->Iterations(600)->Unit(benchmark::kMillisecond);
 
 // A frame of the main menu left alone, as the window runs it at 540 x 960: the
 // game's frame (updates, fixed steps, layout) and the drawing, which the window

@@ -6,7 +6,7 @@
 
 namespace pelloran::sdl {
 
-std::unique_ptr<HeadlessCanvas> HeadlessCanvas::Create(int width, int height, std::string* error) {
+std::unique_ptr<HeadlessCanvas> HeadlessCanvas::Create(int width, int height, std::string* error, bool settleSizes) {
   if (!InitVideo(error)) return nullptr;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
   if (!surface) {
@@ -19,11 +19,11 @@ std::unique_ptr<HeadlessCanvas> HeadlessCanvas::Create(int width, int height, st
     SDL_FreeSurface(surface);
     return nullptr;
   }
-  return std::unique_ptr<HeadlessCanvas>(new HeadlessCanvas(surface, sdl));
+  return std::unique_ptr<HeadlessCanvas>(new HeadlessCanvas(surface, sdl, settleSizes));
 }
 
-HeadlessCanvas::HeadlessCanvas(SDL_Surface* surface, SDL_Renderer* sdl)
-    : surface_(surface), sdl_(sdl), renderer_(std::make_unique<Renderer>(sdl, false)) {}
+HeadlessCanvas::HeadlessCanvas(SDL_Surface* surface, SDL_Renderer* sdl, bool settleSizes)
+    : surface_(surface), sdl_(sdl), renderer_(std::make_unique<Renderer>(sdl, settleSizes)) {}
 
 HeadlessCanvas::~HeadlessCanvas() {
   fade_.reset();

@@ -13,8 +13,9 @@ namespace pelloran::sdl {
 // surface, the same pixels the window's software renderer gives.
 class HeadlessCanvas {
  public:
-  // Null, with the reason, when SDL cannot make the surface or the renderer.
-  static std::unique_ptr<HeadlessCanvas> Create(int width, int height, std::string* error);
+  // Null, with the reason, when SDL cannot make the surface or the renderer. With
+  // settleSizes, sprites change size as in the window (see SpriteTextures).
+  static std::unique_ptr<HeadlessCanvas> Create(int width, int height, std::string* error, bool settleSizes = false);
   ~HeadlessCanvas();
   HeadlessCanvas(const HeadlessCanvas&) = delete;
   HeadlessCanvas& operator=(const HeadlessCanvas&) = delete;
@@ -33,7 +34,7 @@ class HeadlessCanvas {
   void FadeSceneChanges() { fade_ = std::make_unique<SceneFade>(*renderer_); }
 
  private:
-  HeadlessCanvas(SDL_Surface* surface, SDL_Renderer* sdl);
+  HeadlessCanvas(SDL_Surface* surface, SDL_Renderer* sdl, bool settleSizes);
   SDL_Surface* surface_;
   SDL_Renderer* sdl_;
   std::unique_ptr<Renderer> renderer_;

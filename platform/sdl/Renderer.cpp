@@ -26,7 +26,10 @@ Renderer::Renderer(SDL_Renderer* renderer, bool settleSizes)
 
 void Renderer::DrawFrame(const DrawOptions& options) {
   ApplyUiLayout();
-  Paint(options);
+  noticeShows_ = saveNotice_.Update();
+  BeginFrame(options);
+  Paint({});
+  stale_ = true;  // the window's next frame cannot build on this one
 }
 
 void Renderer::BeginFrame(const DrawOptions& options) {
@@ -37,16 +40,29 @@ void Renderer::BeginFrame(const DrawOptions& options) {
   view_ = LetterboxView(width, height);
 }
 
-void Renderer::Paint(const DrawOptions& options) {
-  BeginFrame(options);
+// The damage is drawn again from the layer, with what it does not hold, when it holds anything.
+void Renderer::Paint(std::span<GameObject* const> overlays) {
   ApplyClip(renderer_, std::nullopt);
-  ClearBehind();
-  for (GameObject* object : RootsInDrawOrder()) DrawTree(*object, PlacementOf(*object), CanvasContext());
-  DrawExits();
-  if (saveNotice_.Update()) DrawTree(saveNotice_.root(), PlacementOf(saveNotice_.root()), CanvasContext());
+  if (damage_ && !layered_.empty()) {
+    CopyLayer();
+    Select(&inLayer_, false);
+  } else {
+    ClearBehind();
+  }
+  Walk(overlays);
+  Select(nullptr, true);
   ApplyClip(renderer_, std::nullopt);
   sprites_.EndFrame();
   text_.EndFrame();
+}
+
+// Every tree drawn, in drawing order; the save notice and the overlays over the world.
+void Renderer::Walk(std::span<GameObject* const> overlays) {
+  item_ = 0;
+  for (GameObject* object : RootsInDrawOrder()) DrawTree(*object, PlacementOf(*object), CanvasContext());
+  DrawExits();
+  if (noticeShows_) DrawTree(saveNotice_.root(), PlacementOf(saveNotice_.root()), CanvasContext());
+  for (GameObject* overlay : overlays) DrawTree(*overlay, PlacementOf(*overlay), CanvasContext());
 }
 
 void Renderer::DrawOverlay(GameObject& root) {
@@ -102,27 +118,43 @@ void Renderer::DrawChildren(GameObject& object, const Placement& placement, cons
 
 void Renderer::DrawGraphics(GameObject& object, const Affine& toPixels, Vec2 size, const Context& context) {
   if (Empty(context.clip)) return;
-  if (hash_) return HashGraphics(object, toPixels, size, context);
-  ApplyClip(renderer_, context.clip);
-  if (const auto* image = object.GetComponent<Image>(); image && image->enabled())
-    DrawImage(*image, toPixels, size, context.alpha);
-  if (const auto* sprite = object.GetComponent<SpriteRenderer>(); sprite && sprite->enabled()) {
+  if (record_) return RecordGraphics(object, toPixels, size, context);
+  if (const auto* image = object.GetComponent<Image>(); image && image->enabled() && TakeItem())
+    InDamage(
+        context.clip, [&] { return ImageFootprint(*image, toPixels, size, context.alpha).bounds; },
+        [&](const std::optional<SDL_Rect>& clip) {
+          ApplyClip(renderer_, clip);
+          DrawImage(*image, toPixels, size, context.alpha);
+        });
+  if (const auto* sprite = object.GetComponent<SpriteRenderer>(); sprite && sprite->enabled() && TakeItem()) {
     Color color = sprite->color;
     color.a *= context.alpha;
-    DrawSprite(sprite->sprite, color, sprite->flipX, toPixels, {0, 0, size.x, size.y});
+    InDamage(
+        context.clip, [&] { return SpriteFootprint(*sprite, toPixels, size, context.alpha).bounds; },
+        [&](const std::optional<SDL_Rect>& clip) {
+          ApplyClip(renderer_, clip);
+          DrawSprite(sprite->sprite, color, sprite->flipX, toPixels, {0, 0, size.x, size.y});
+        });
   }
   if (const auto* field = object.GetComponent<InputField>(); field && field->enabled() && field->focused)
     caretText_ = field->textComponent.get();
-  if (const auto* text = object.GetComponent<Text>(); text && text->enabled()) {
-    const TextEnd end = text_.Draw(*text, toPixels, size, context.alpha, context.clip);
-    if (text == caretText_ && options_.caretVisible) DrawCaret(end, *text, toPixels, context.alpha);
+  if (const auto* text = object.GetComponent<Text>(); text && text->enabled() && TakeItem()) {
+    const bool caret = text == caretText_ && options_.caretVisible;
+    InDamage(
+        context.clip, [&] { return TextFootprint(*text, toPixels, size, caret).bounds; },
+        [&](const std::optional<SDL_Rect>& clip) {
+          const TextEnd end = text_.Draw(*text, toPixels, size, context.alpha, clip);
+          if (caret) DrawCaret(end, *text, toPixels, context.alpha);
+        });
   }
 }
+
+float CaretWidth(const Text& text) { return std::max(3.0f, text.fontSize * 0.06f); }
 
 void Renderer::DrawCaret(const TextEnd& end, const Text& text, const Affine& toPixels, float alpha) {
   Color color = text.color;
   color.a *= alpha;
-  const float width = std::max(3.0f, text.fontSize * 0.06f);
+  const float width = CaretWidth(text);
   FillRect(renderer_, color, toPixels, {end.x + width / 2, end.top, width, end.height});
 }
 

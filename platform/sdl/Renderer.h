@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
+#include "platform/sdl/Damage.h"
 #include "platform/sdl/SpriteTextures.h"
 #include "platform/sdl/TextPainter.h"
 #include "platform/store/SaveNotice.h"
@@ -13,12 +15,29 @@
 
 namespace pelloran {
 class Image;
+class SpriteRenderer;
 class Text;
 }  // namespace pelloran
 
 namespace pelloran::sdl {
 
-class FrameHash;
+// How an image is drawn: its tint with the object's alpha, the part of its rectangle
+// the picture covers, its fill and the pixel size of its raster.
+struct ImagePlan {
+  Color color;
+  LocalRect where;
+  float fill = 1;
+  bool radial = false;
+  SDL_Point pixels{};
+};
+// Nothing when the image draws nothing (transparent, or filled to 0).
+std::optional<ImagePlan> PlanImage(const Image& image, std::optional<Vec2> natural, const Affine& toPixels, Vec2 size,
+                                   float alpha);
+// The part of a raster of `texels` that a horizontal or vertical fill shows, and where it goes.
+SDL_Rect FillSource(const Image& image, const ImagePlan& plan, SDL_Point texels, LocalRect& where);
+
+// The width of an input field's caret after its text, in the text's units.
+float CaretWidth(const Text& text);
 
 struct DrawOptions {
   // Input fields show their caret (the window blinks it; screenshots keep it on).
@@ -31,12 +50,21 @@ struct DrawOptions {
 class Renderer {
  public:
   Renderer(SDL_Renderer* renderer, bool settleSizes);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
 
   // Lays out what the UI components drive (ApplyUiLayout), then draws.
   void DrawFrame(const DrawOptions& options = {});
   // Lays out, then draws the frame with the overlays over it, unless it would look
   // exactly like the last frame this drew (nothing visible changed); true when it drew.
+  // Only the pixels of what changed since that frame are drawn again, over what the
+  // target still shows of it.
   bool DrawChangedFrame(const DrawOptions& options, std::span<GameObject* const> overlays = {});
+  // The pixels the last DrawChangedFrame drew again; empty when it drew everything.
+  const std::vector<SDL_Rect>& lastDamage() const { return lastDamage_; }
+  // How many of the last frame's items the layer of still items held.
+  size_t layeredItems() const { return layered_.size(); }
   // The next DrawChangedFrame draws whatever it finds (the window lost its pixels).
   void Invalidate() { stale_ = true; }
   // Draws a tree that is not part of the world (the share panel) over the last frame.
@@ -53,15 +81,26 @@ class Renderer {
   };
 
   enum class FirstDraw { Nothing, Cover, Other };
-
   void BeginFrame(const DrawOptions& options);
   void ClearBehind();
   FirstDraw FirstDrawOf(GameObject& object, const Placement& placement, const SDL_Rect& canvas);
   bool CoversOpaquely(const GameObject& object, const Placement& placement, const SDL_Rect& canvas);
-  void Paint(const DrawOptions& options);
-  // A fingerprint of what Paint and the overlays would draw, found by the same walk without drawing.
-  uint64_t Signature(const DrawOptions& options, std::span<GameObject* const> overlays);
-  void HashGraphics(GameObject& object, const Affine& toPixels, Vec2 size, const Context& context);
+  void Paint(std::span<GameObject* const> overlays);
+  // What Paint and the overlays would draw, item by item, found by the same walk without drawing.
+  std::vector<DrawItem> Record(std::span<GameObject* const> overlays);
+  void RecordGraphics(GameObject& object, const Affine& toPixels, Vec2 size, const Context& context);
+  Footprint ImageFootprint(const Image& image, const Affine& toPixels, Vec2 size, float alpha);
+  Footprint SpriteFootprint(const SpriteRenderer& sprite, const Affine& toPixels, Vec2 size, float alpha);
+  Footprint TextFootprint(const Text& text, const Affine& toPixels, Vec2 size, bool caret);
+  // Draws once with the context's clip, or, while only the damage is drawn again, once
+  // for each damaged rectangle the component's footprint reaches, clipped to it.
+  template <class Where, class Draw>
+  void InDamage(const std::optional<SDL_Rect>& clip, Where where, Draw draw) {
+    if (!damage_) return draw(clip);
+    const SDL_Rect bounds = where();
+    for (const SDL_Rect& rect : damage_->rects())
+      if (const auto part = Intersect(clip, rect); SDL_HasIntersection(&bounds, &*part)) draw(part);
+  }
   Context CanvasContext() const;
   void DrawTree(GameObject& object, Placement placement, const Context& context);
   void DrawChildren(GameObject& object, const Placement& placement, const Context& context);
@@ -79,6 +118,19 @@ class Renderer {
   };
   void NoteExit(GameObject& object, const Placement& placement, const Context& context);
   void DrawExits();
+  void RecordMaskedChildren(GameObject& object, const Placement& placement, const Context& context);
+  // Counts the walk's next item; true when it is one of those drawn now.
+  bool TakeItem();
+  void Walk(std::span<GameObject* const> overlays);
+  // Only the items flagged `selected` in `items` are drawn (all of them without items).
+  void Select(const std::vector<bool>* items, bool selected) { select_ = items, selected_ = selected; }
+  void NoteChanges(const std::vector<DrawItem>& next, const std::vector<bool>& changed);
+  std::vector<bool> SettledItems(const std::vector<DrawItem>& next) const;
+  void UpdateLayer(const std::vector<DrawItem>& next, SDL_Point size, std::span<GameObject* const> overlays);
+  bool LayerFits(SDL_Point size);
+  void CopyLayer();
+  void DrawMaskLayer(GameObject& object, const Placement& placement, const Context& context, const SDL_Rect& box,
+                     SDL_Texture* layer);
 
   SDL_Renderer* renderer_;
   SpriteTextures sprites_;
@@ -87,11 +139,28 @@ class Renderer {
   Affine view_;
   DrawOptions options_;
   const Text* caretText_ = nullptr;
-  // Set while Signature walks: the walk hashes instead of drawing.
-  FrameHash* hash_ = nullptr;
   std::vector<Exit> exits_;
-  uint64_t shown_ = 0;
+  bool noticeShows_ = false;
+  // Set while Record walks: the walk lists what it would draw instead of drawing.
+  std::vector<DrawItem>* record_ = nullptr;
+  // Set while only the damage is drawn again.
+  const DamageRegion* damage_ = nullptr;
+  // What the target shows, as recorded when it was drawn, and at which output size.
+  std::vector<DrawItem> shown_;
+  SDL_Point shownSize_{};
+  std::vector<SDL_Rect> lastDamage_;
   bool stale_ = true;
+  // The items that have not changed for a while and lie under all that has, drawn into
+  // a layer of their own: damage is drawn again from it, not from the bottom of the frame.
+  SDL_Texture* layer_ = nullptr;
+  std::vector<DrawItem> layered_;                    // the items it holds, as they were when drawn into it
+  std::vector<bool> inLayer_;                        // which of this frame's items it holds
+  std::unordered_map<uint64_t, int64_t> changedAt_;  // the window frame in which each item last changed
+  int64_t frame_ = 0;
+  // The walk's count of items, and which of them are drawn.
+  size_t item_ = 0;
+  const std::vector<bool>* select_ = nullptr;
+  bool selected_ = true;
 };
 
 }  // namespace pelloran::sdl

@@ -23,13 +23,19 @@ bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
 
 // A full-screen opaque background overwrites every pixel of the canvas: clearing it
 // first would be a frame's worth of memory written for nothing. The bars beside the
-// canvas are always cleared.
+// canvas are always cleared when the whole frame is drawn.
 void Renderer::ClearBehind() {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   const SDL_Rect canvas = Bounds(view_, {0, 0, kCanvasSize.x, kCanvasSize.y});
   FirstDraw first = FirstDraw::Nothing;
   for (GameObject* root : RootsInDrawOrder())
     if ((first = FirstDrawOf(*root, PlacementOf(*root), canvas)) != FirstDraw::Nothing) break;
+  if (damage_) {  // only the damaged rectangles are drawn again: only they are cleared
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    if (first != FirstDraw::Cover)
+      for (const SDL_Rect& rect : damage_->rects()) SDL_RenderFillRect(renderer_, &rect);
+    return;
+  }
   if (first != FirstDraw::Cover) {
     SDL_RenderClear(renderer_);
     return;

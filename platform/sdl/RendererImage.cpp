@@ -42,41 +42,57 @@ std::vector<float> PieAngles(float fill, float aspect) {
 
 }  // namespace
 
+std::optional<ImagePlan> PlanImage(const Image& image, std::optional<Vec2> natural, const Affine& toPixels, Vec2 size,
+                                   float alpha) {
+  ImagePlan plan{image.color, {0, 0, size.x, size.y}};
+  plan.color.a *= alpha;
+  if (plan.color.a <= 0) return std::nullopt;
+  if (image.preserveAspect && !image.sprite.empty()) plan.where = Fitted(plan.where, natural);
+  plan.fill = image.fillMethod == Image::FillMethod::None ? 1 : std::clamp(image.fillAmount, 0.0f, 1.0f);
+  if (plan.fill <= 0) return std::nullopt;
+  plan.radial = image.fillMethod == Image::FillMethod::Radial && plan.fill < 1;
+  plan.pixels = PixelSize(toPixels, plan.where.w, plan.where.h);
+  return plan;
+}
+
+SDL_Rect FillSource(const Image& image, const ImagePlan& plan, SDL_Point texels, LocalRect& where) {
+  SDL_Rect source{0, 0, texels.x, texels.y};
+  where = plan.where;
+  if (image.fillMethod == Image::FillMethod::Horizontal) {
+    where.w *= plan.fill;
+    source.w = std::max(1, static_cast<int>(std::lround(texels.x * plan.fill)));
+  } else if (image.fillMethod == Image::FillMethod::Vertical) {  // fills from the bottom up
+    where.y += where.h * (1 - plan.fill);
+    where.h *= plan.fill;
+    source.h = std::max(1, static_cast<int>(std::lround(texels.y * plan.fill)));
+    source.y = texels.y - source.h;
+  }
+  return source;
+}
+
 void Renderer::DrawImage(const Image& image, const Affine& toPixels, Vec2 size, float alpha) {
-  Color color = image.color;
-  color.a *= alpha;
-  if (color.a <= 0) return;
-  LocalRect where{0, 0, size.x, size.y};
-  if (image.preserveAspect && !image.sprite.empty()) where = Fitted(where, sprites_.NaturalSize(image.sprite.path));
-  const float fill = image.fillMethod == Image::FillMethod::None ? 1 : std::clamp(image.fillAmount, 0.0f, 1.0f);
-  if (fill <= 0) return;
+  const std::optional<Vec2> natural =
+      image.preserveAspect && !image.sprite.empty() ? sprites_.NaturalSize(image.sprite.path) : std::nullopt;
+  const auto plan = PlanImage(image, natural, toPixels, size, alpha);
+  if (!plan) return;
   SpriteTexture sprite;
   if (!image.sprite.empty()) {
-    const SDL_Point pixels = PixelSize(toPixels, where.w, where.h);
-    sprite = sprites_.Get(image.sprite.path, pixels.x, pixels.y);
+    sprite = sprites_.Get(image.sprite.path, plan->pixels.x, plan->pixels.y);
     if (!sprite.texture) return;
   }
   SDL_Texture* texture = sprite.texture;
-  if (image.fillMethod == Image::FillMethod::Radial && fill < 1) {
-    const Affine toWhere = toPixels * Affine::Translate(where.x, where.y);
-    return DrawRadialFill(texture, image, toWhere, color, {where.w, where.h});
+  if (plan->radial) {
+    const Affine toWhere = toPixels * Affine::Translate(plan->where.x, plan->where.y);
+    return DrawRadialFill(texture, image, toWhere, plan->color, {plan->where.w, plan->where.h});
   }
-  int tw = 1, th = 1;
-  if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-  SDL_Rect source{0, 0, tw, th};
-  if (image.fillMethod == Image::FillMethod::Horizontal) {
-    where.w *= fill;
-    source.w = std::max(1, static_cast<int>(std::lround(tw * fill)));
-  } else if (image.fillMethod == Image::FillMethod::Vertical) {  // fills from the bottom up
-    where.y += where.h * (1 - fill);
-    where.h *= fill;
-    source.h = std::max(1, static_cast<int>(std::lround(th * fill)));
-    source.y = th - source.h;
-  }
+  SDL_Point texels{1, 1};
+  if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &texels.x, &texels.y);
+  LocalRect where;
+  const SDL_Rect source = FillSource(image, *plan, texels, where);
   if (texture)
-    DrawTexture(renderer_, texture, &source, toPixels, where, {color, false, sprite.opaque});
+    DrawTexture(renderer_, texture, &source, toPixels, where, {plan->color, false, sprite.opaque});
   else
-    FillRect(renderer_, color, toPixels, where);
+    FillRect(renderer_, plan->color, toPixels, where);
 }
 
 void Renderer::DrawSprite(const SpriteRef& sprite, Color color, bool flipX, const Affine& toPixels, LocalRect where) {

@@ -51,6 +51,14 @@ SpriteTexture SpriteTextures::Get(const std::string& path, int width, int height
   return Raster(key, source);
 }
 
+bool SpriteTextures::Ready(const std::string& path, int width, int height) {
+  if (width <= 0 || height <= 0 || !SourceOf(path).exists) return true;
+  const auto it = textures_.find(Key{path, width, height});
+  if (it == textures_.end()) return false;
+  it->second.lastUsed = frame_;
+  return true;
+}
+
 bool SpriteTextures::ShouldRasterNow(const Key& key) {
   if (!settleSizes_) return true;
   Request& request = requests_[key];

@@ -32,6 +32,9 @@ class SpriteTextures {
 
   // No texture for a missing sprite or an empty size.
   SpriteTexture Get(const std::string& path, int width, int height);
+  // Whether Get would give the sprite's own raster of that size (or, for a missing
+  // sprite, nothing) without rasterising; a raster found counts as drawn this frame.
+  bool Ready(const std::string& path, int width, int height);
   // The sprite's own size in its units; empty for a missing sprite.
   std::optional<Vec2> NaturalSize(const std::string& path);
   // Frees the textures that were not drawn for a while.

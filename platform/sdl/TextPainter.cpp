@@ -70,32 +70,68 @@ const TextPainter::Line* TextPainter::LineTexture(const std::string& line, int s
   return &it->second;
 }
 
-TextEnd TextPainter::Draw(const Text& text, const Affine& toPixels, Vec2 size, float alpha,
-                          const std::optional<SDL_Rect>& clip) {
+const TextBlock& TextPainter::Fit(const Text& text, const Affine& toPixels, Vec2 size) {
   const Decomposed d = Decompose(toPixels);
   const int width = PixelSizeOf(size.x, d.scaleX), height = PixelSizeOf(size.y, d.scaleY);
   const int maxSize = PixelSizeOf(text.fontSize, d.scaleY);
   const int minSize = PixelSizeOf(std::min(text.minFontSize, text.fontSize), d.scaleY);
-  const TextBlock& block = Fit(text, width, height, maxSize, minSize);
+  return Fit(text, width, height, maxSize, minSize);
+}
+
+TextEnd TextPainter::Draw(const Text& text, const Affine& toPixels, Vec2 size, float alpha,
+                          const std::optional<SDL_Rect>& clip) {
+  const TextBlock& block = Fit(text, toPixels, size);
   ApplyClip(renderer_, block.fits ? clip : Intersect(clip, Bounds(toPixels, {0, 0, size.x, size.y})));
-  TextEnd end;
-  DrawLines(text, block, toPixels, size, alpha, end);
+  Color color = text.color;
+  color.a *= alpha;
+  const TextEnd end =
+      Lay(text, block, toPixels, size, [&](const Line& line, LocalRect where, const Line* edge, LocalRect edgeWhere) {
+        if (edge)
+          DrawTexture(renderer_, edge->texture, nullptr, toPixels, edgeWhere,
+                      {{kOutlineColor.r, kOutlineColor.g, kOutlineColor.b, kOutlineColor.a * color.a}});
+        DrawTexture(renderer_, line.texture, nullptr, toPixels, where, {color});
+      });
   ApplyClip(renderer_, clip);
   return end;
 }
 
-void TextPainter::DrawLines(const Text& text, const TextBlock& block, const Affine& toPixels, Vec2 size, float alpha,
-                            TextEnd& end) {
+Footprint TextPainter::Measure(const Text& text, const Affine& toPixels, Vec2 size, float caretWidth) {
+  const TextBlock& block = Fit(text, toPixels, size);
+  const bool upright = DrawsUpright(toPixels);
+  Footprint footprint{{}, !upright, false};
+  auto add = [&](const SDL_Rect& rect) { SDL_UnionRect(&footprint.bounds, &rect, &footprint.bounds); };
+  auto copy = [&](const Line& line, LocalRect where) {
+    if (!upright) return add(Bounds(toPixels, where));
+    const SDL_Rect dst = Snapped(toPixels, where);
+    footprint.whole = footprint.whole || dst.w != line.width || dst.h != line.height;
+    add(dst);
+  };
+  const TextEnd end =
+      Lay(text, block, toPixels, size, [&](const Line& line, LocalRect where, const Line* edge, LocalRect edgeWhere) {
+        if (edge) copy(*edge, edgeWhere);
+        copy(line, where);
+      });
+  if (caretWidth > 0) add(Bounds(toPixels, {end.x + caretWidth / 2, end.top, caretWidth, end.height}));
+  if (!upright)
+    footprint.bounds = {footprint.bounds.x - 2, footprint.bounds.y - 2, footprint.bounds.w + 4, footprint.bounds.h + 4};
+  if (!block.fits) {
+    const auto clipped = Intersect(footprint.bounds, Bounds(toPixels, {0, 0, size.x, size.y}));
+    footprint.bounds = clipped->w > 0 && clipped->h > 0 ? *clipped : SDL_Rect{};
+  }
+  return footprint;
+}
+
+template <class Place>
+TextEnd TextPainter::Lay(const Text& text, const TextBlock& block, const Affine& toPixels, Vec2 size, Place place) {
+  TextEnd end;
   const Decomposed d = Decompose(toPixels);
   TTF_Font* font = fonts_.Get(text.bold, block.pixelSize);
-  if (!font) return;
+  if (!font) return end;
   const float perX = 1 / d.scaleX, perY = 1 / d.scaleY;  // local units per pixel
   const int lineSkip = TTF_FontLineSkip(font), fontHeight = TTF_FontHeight(font);
   const int blockHeight = fontHeight + static_cast<int>(block.lines.size() - 1) * lineSkip;
   const float top = (size.y - blockHeight * perY) / 2;
   const int outline = text.outline ? OutlineWidth(block.pixelSize) : 0;
-  Color color = text.color;
-  color.a *= alpha;
   for (size_t i = 0; i < block.lines.size(); ++i) {
     const Line* line = LineTexture(block.lines[i], block.pixelSize, text.bold, 0);
     const float w = line ? line->width * perX : 0, h = line ? line->height * perY : fontHeight * perY;
@@ -103,14 +139,14 @@ void TextPainter::DrawLines(const Text& text, const TextBlock& block, const Affi
                     : text.alignment == Text::Alignment::Right ? size.x - w
                                                                : (size.x - w) / 2;
     const float y = top + static_cast<float>(i * lineSkip) * perY;
-    if (outline && line)
-      if (const Line* edge = LineTexture(block.lines[i], block.pixelSize, text.bold, outline))
-        DrawTexture(renderer_, edge->texture, nullptr, toPixels,
-                    {x - outline * perX, y - outline * perY, edge->width * perX, edge->height * perY},
-                    {{kOutlineColor.r, kOutlineColor.g, kOutlineColor.b, kOutlineColor.a * color.a}});
-    if (line) DrawTexture(renderer_, line->texture, nullptr, toPixels, {x, y, w, h}, {color});
+    const Line* edge = outline && line ? LineTexture(block.lines[i], block.pixelSize, text.bold, outline) : nullptr;
+    if (line)
+      place(*line, LocalRect{x, y, w, h}, edge,
+            edge ? LocalRect{x - outline * perX, y - outline * perY, edge->width * perX, edge->height * perY}
+                 : LocalRect{});
     end = {x + w, y, h};
   }
+  return end;
 }
 
 }  // namespace pelloran::sdl

@@ -9,6 +9,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/sdl/Blit.h"
+#include "platform/sdl/Damage.h"
 #include "platform/sdl/Fonts.h"
 #include "platform/sdl/TextFit.h"
 
@@ -34,6 +35,10 @@ class TextPainter {
   TextPainter& operator=(const TextPainter&) = delete;
 
   TextEnd Draw(const Text& text, const Affine& toPixels, Vec2 size, float alpha, const std::optional<SDL_Rect>& clip);
+  // The pixels Draw would touch (with a caret of `caretWidth` units after the text, when
+  // not 0), and whether a line is stretched to reach whole pixels, which a clip must
+  // then not cut (it would sample the line differently).
+  Footprint Measure(const Text& text, const Affine& toPixels, Vec2 size, float caretWidth);
   void EndFrame();
 
  private:
@@ -50,9 +55,12 @@ class TextPainter {
   };
 
   const TextBlock& Fit(const Text& text, int width, int height, int maxSize, int minSize);
+  const TextBlock& Fit(const Text& text, const Affine& toPixels, Vec2 size);
+  // Calls place(line, where, edge, edgeWhere) for each line of the block, in local units;
+  // edge is the line's outline, when it has one. Gives where the text ends.
+  template <class Place>
+  TextEnd Lay(const Text& text, const TextBlock& block, const Affine& toPixels, Vec2 size, Place place);
   const Line* LineTexture(const std::string& line, int size, bool bold, int outline);
-  void DrawLines(const Text& text, const TextBlock& block, const Affine& toPixels, Vec2 size, float alpha,
-                 TextEnd& end);
 
   SDL_Renderer* renderer_;
   Fonts fonts_;

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/store/PrefsStore.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -48,13 +50,30 @@ void PrintTo(const ChangeCase& c, std::ostream* out) { *out << c.name; }
 // and the one after that is idle again.
 class WindowFrames : public RenderFixture {
  protected:
+  // Loads the scene and lets it stand long enough for what stands still to go into
+  // the window's layer.
   void Load(const std::string& scene) {
     DrawScene(scene);
     if (GameObject* pulse = Engine::Get().FindByPath("Stage/Pulse")) pulse->SetActive(false);  // moves every frame
     Advance(kFrame);
     ASSERT_TRUE(canvas_->DrawIfChanged()) << "the first frame is always drawn";
-    Advance(kFrame);
-    ASSERT_FALSE(canvas_->DrawIfChanged()) << "an idle frame was drawn";
+    for (int frame = 0; frame < 40; ++frame) {
+      Advance(kFrame);
+      ASSERT_FALSE(canvas_->DrawIfChanged()) << "an idle frame was drawn";
+    }
+  }
+  // The frame on the window's canvas against the same frame drawn whole.
+  ::testing::AssertionResult LooksDrawnWhole() {
+    std::string error;
+    auto whole = sdl::HeadlessCanvas::Create(canvas_->surface().w, canvas_->surface().h, &error);
+    if (!whole) return ::testing::AssertionFailure() << error;
+    whole->Draw();
+    for (int y = 0; y < whole->surface().h; ++y)
+      for (int x = 0; x < whole->surface().w; ++x)
+        if (canvas_->PixelAt(x, y) != whole->PixelAt(x, y))
+          return ::testing::AssertionFailure() << "pixel " << x << ", " << y << " is " << Hex(canvas_->PixelAt(x, y))
+                                               << ", drawn whole " << Hex(whole->PixelAt(x, y));
+    return ::testing::AssertionSuccess();
   }
 };
 
@@ -65,6 +84,7 @@ TEST_P(FrameChanges, DrawOnlyWhatChangedTheFrame) {
   GetParam().change();
   Advance(kFrame);
   EXPECT_EQ(canvas_->DrawIfChanged(), GetParam().visible);
+  EXPECT_TRUE(LooksDrawnWhole());
   Advance(kFrame);
   EXPECT_FALSE(canvas_->DrawIfChanged()) << "the frame after the change was drawn again";
 }
@@ -103,6 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"masked picture", "RenderClip", [] { Of<Image>("Stage/Avatar/Picture").color.b = 0.3f; }},
         ChangeCase{"input field focused", "RenderClip", [] { Of<InputField>("Stage/Name").focused = true; }},
         ChangeCase{"canvas order", "RenderOrder", [] { Of<Canvas>("Above").sortOrder = -10; }},
+        ChangeCase{"sibling order", "RenderImages", [] { At("Stage/Plain").SetAsLastSibling(); }},
         ChangeCase{"hidden object shown", "RenderOrder", [] { At("Above/Popup/Hidden").SetActive(true); }},
         // Nothing of these shows: the frame is not drawn.
         ChangeCase{"under a hidden object", "RenderOrder", [] { Of<Image>("Above/Popup/Hidden").color.r = 0.5f; },
@@ -121,10 +142,26 @@ TEST_F(WindowFrames, AnimatorPosesAndFramesRedrawEveryFrameTheyMove) {
   DrawScene("RenderClip");
   Advance(kFrame);
   EXPECT_TRUE(canvas_->DrawIfChanged());
-  for (int frame = 0; frame < 5; ++frame) {
+  for (int frame = 0; frame < 40; ++frame) {
     Advance(kFrame);
     EXPECT_TRUE(canvas_->DrawIfChanged()) << "the pulse moved in frame " << frame;
   }
+  EXPECT_FALSE(canvas_->renderer().lastDamage().empty()) << "the still parts were drawn again";
+  EXPECT_GT(canvas_->renderer().layeredItems(), 0u) << "nothing went into the layer";
+  EXPECT_TRUE(LooksDrawnWhole()) << "with the still parts from the layer";
+}
+
+// The banner saying progress cannot be saved comes up on a screen where nothing else moves.
+TEST_F(WindowFrames, TheSaveNoticeShowsOnAnIdleScreen) {
+  Load("RenderImages");
+  store_ = std::make_unique<PrefsStore>();
+  ASSERT_FALSE(store_->Open(std::filesystem::path(::testing::TempDir()) / "no such folder" / "save.db"));
+  Prefs::Use(store_.get());
+  Advance(kFrame);
+  EXPECT_TRUE(canvas_->DrawIfChanged()) << "the notice did not come up";
+  EXPECT_TRUE(LooksDrawnWhole());
+  Advance(kFrame);
+  EXPECT_FALSE(canvas_->DrawIfChanged()) << "the notice standing still was drawn again";
 }
 
 TEST_F(WindowFrames, AnInvalidatedFrameIsDrawnThoughNothingChanged) {

@@ -1,0 +1,161 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string_view>
+
+#include "platform/sdl/FrameHash.h"
+#include "platform/sdl/Renderer.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiLayout.h"
+
+namespace pelloran::sdl {
+namespace {
+
+enum Slot : uint64_t { kImage = 1, kSprite = 2, kText = 3, kMaskLayer = 4 };
+constexpr uint64_t kSlots = 8;
+
+uint64_t KeyOf(const GameObject& object, Slot slot) { return reinterpret_cast<uintptr_t>(&object) * kSlots + slot; }
+
+SDL_Rect Grown(const SDL_Rect& rect, int by) { return {rect.x - by, rect.y - by, rect.w + 2 * by, rect.h + 2 * by}; }
+
+SDL_Rect Clipped(const SDL_Rect& rect, const std::optional<SDL_Rect>& clip) {
+  const auto part = Intersect(clip, rect);
+  return part->w > 0 && part->h > 0 ? *part : SDL_Rect{};
+}
+
+// A texture of `texels` (none for a plain colour) drawn over the mapped rectangle is
+// exact under any clip only when it is copied upright at its own size: a stretched or
+// turned copy samples its source differently when a clip cuts it. Upright, it writes
+// exactly the snapped rectangle; turned, its anti-aliased edge may reach a pixel further.
+Footprint CopyFootprint(const Affine& toPixels, LocalRect where, std::optional<SDL_Point> texels, bool flip,
+                        bool settling) {
+  if (where.w <= 0 || where.h <= 0) return {};
+  if (!DrawsUpright(toPixels)) return {Grown(Bounds(toPixels, where), 2), true, settling};
+  const SDL_Rect dst = Snapped(toPixels, where);
+  const bool exact = !texels || (!flip && !settling && texels->x == dst.w && texels->y == dst.h);
+  return {dst, !exact, settling};
+}
+
+}  // namespace
+
+bool Renderer::DrawChangedFrame(const DrawOptions& options, std::span<GameObject* const> overlays) {
+  ApplyUiLayout();
+  noticeShows_ = saveNotice_.Update();
+  BeginFrame(options);
+  std::vector<DrawItem> next = Record(overlays);
+  SDL_Point size{};
+  SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
+  ++frame_;
+  const bool full = stale_ || size.x != shownSize_.x || size.y != shownSize_.y;
+  std::vector<bool> changed(next.size(), true);
+  DamageRegion damage = full ? DamageRegion{} : FindDamage(shown_, next, {0, 0, size.x, size.y}, changed);
+  NoteChanges(next, changed);
+  if (!full && damage.empty()) return false;
+  if (full) {
+    layered_.clear();
+    if (layer_) SDL_DestroyTexture(layer_);
+    layer_ = nullptr;
+    inLayer_.assign(next.size(), false);
+  } else {
+    UpdateLayer(next, size, overlays);
+    GrowToWholeItems(damage, next, inLayer_);
+  }
+  damage_ = full ? nullptr : &damage;
+  Paint(overlays);
+  damage_ = nullptr;
+  lastDamage_ = damage.rects();
+  shown_ = std::move(next);
+  shownSize_ = size;
+  stale_ = false;
+  return true;
+}
+
+std::vector<DrawItem> Renderer::Record(std::span<GameObject* const> overlays) {
+  std::vector<DrawItem> items;
+  items.reserve(shown_.size());
+  record_ = &items;
+  for (GameObject* object : RootsInDrawOrder()) DrawTree(*object, PlacementOf(*object), CanvasContext());
+  DrawExits();
+  if (noticeShows_) DrawTree(saveNotice_.root(), PlacementOf(saveNotice_.root()), CanvasContext());
+  for (GameObject* overlay : overlays) DrawTree(*overlay, PlacementOf(*overlay), CanvasContext());
+  record_ = nullptr;
+  return items;
+}
+
+// What DrawGraphics reads of each component, with where it draws.
+void Renderer::RecordGraphics(GameObject& object, const Affine& toPixels, Vec2 size, const Context& context) {
+  auto add = [&](Slot slot, FrameHash& hash, const Footprint& footprint) {
+    hash << toPixels << size << context.alpha << context.clip;
+    record_->push_back({KeyOf(object, slot), hash.value(), Clipped(footprint.bounds, context.clip), footprint.whole,
+                        footprint.settling});
+  };
+  if (const auto* image = object.GetComponent<Image>(); image && image->enabled()) {
+    FrameHash hash;
+    hash << image->sprite.path << image->color << image->preserveAspect << static_cast<int>(image->fillMethod)
+         << image->fillAmount;
+    add(kImage, hash, ImageFootprint(*image, toPixels, size, context.alpha));
+  }
+  if (const auto* sprite = object.GetComponent<SpriteRenderer>(); sprite && sprite->enabled()) {
+    FrameHash hash;
+    hash << sprite->sprite.path << sprite->color << sprite->flipX;
+    add(kSprite, hash, SpriteFootprint(*sprite, toPixels, size, context.alpha));
+  }
+  if (const auto* field = object.GetComponent<InputField>(); field && field->enabled() && field->focused)
+    caretText_ = field->textComponent.get();
+  if (const auto* text = object.GetComponent<Text>(); text && text->enabled()) {
+    const bool caret = text == caretText_ && options_.caretVisible;
+    FrameHash hash;
+    hash << text->text << text->fontSize << text->minFontSize << text->color << static_cast<int>(text->alignment)
+         << text->bold << text->wrap << text->outline << caret;
+    add(kText, hash, TextFootprint(*text, toPixels, size, caret));
+  }
+}
+
+// A masked subtree is one layer laid over the frame: one item that changes when anything in it does.
+void Renderer::RecordMaskedChildren(GameObject& object, const Placement& placement, const Context& context) {
+  const Affine toPixels = context.view * placement.toCanvas;
+  std::vector<DrawItem> inside;
+  std::vector<DrawItem>* outside = record_;
+  record_ = &inside;
+  DrawChildren(object, placement, context);
+  record_ = outside;
+  FrameHash hash;
+  hash << toPixels << placement.size << context.alpha << context.clip;
+  bool settling = false;
+  for (const DrawItem& item : inside) {
+    hash << item.look << item.bounds.x << item.bounds.y << item.bounds.w << item.bounds.h;
+    settling = settling || item.settling;
+  }
+  const SDL_Rect box = Clipped(Bounds(toPixels, {0, 0, placement.size.x, placement.size.y}), context.clip);
+  record_->push_back({KeyOf(object, kMaskLayer), hash.value(), box, false, settling});
+}
+
+Footprint Renderer::ImageFootprint(const Image& image, const Affine& toPixels, Vec2 size, float alpha) {
+  const bool sprite = !image.sprite.empty();
+  const auto plan =
+      PlanImage(image, image.preserveAspect && sprite ? sprites_.NaturalSize(image.sprite.path) : std::nullopt,
+                toPixels, size, alpha);
+  if (!plan) return {};
+  const bool settling = sprite && !sprites_.Ready(image.sprite.path, plan->pixels.x, plan->pixels.y);
+  if (plan->radial) return {Grown(Bounds(toPixels, plan->where), 2), true, settling};
+  LocalRect where;
+  const SDL_Rect source = FillSource(image, *plan, plan->pixels, where);
+  return CopyFootprint(toPixels, where, sprite ? std::optional(SDL_Point{source.w, source.h}) : std::nullopt, false,
+                       settling);
+}
+
+Footprint Renderer::SpriteFootprint(const SpriteRenderer& sprite, const Affine& toPixels, Vec2 size, float alpha) {
+  if (sprite.sprite.empty() || sprite.color.a * alpha <= 0) return {};
+  const SDL_Point pixels = PixelSize(toPixels, size.x, size.y);
+  const bool settling = !sprites_.Ready(sprite.sprite.path, pixels.x, pixels.y);
+  return CopyFootprint(toPixels, {0, 0, size.x, size.y}, pixels, sprite.flipX, settling);
+}
+
+Footprint Renderer::TextFootprint(const Text& text, const Affine& toPixels, Vec2 size, bool caret) {
+  return text_.Measure(text, toPixels, size, caret ? CaretWidth(text) : 0);
+}
+
+}  // namespace pelloran::sdl
