@@ -130,7 +130,12 @@ def stream_and_kill(game, requests, kill_after, pace_s):
                 if pace_s:
                     game.process.stdin.flush()
                     time.sleep(pace_s)
-            game.process.stdin.close()
+            # Input left open for a kill from outside: at its end the game would quit by itself,
+            # and it may answer everything before this side has read up to the kill.
+            if kill_after is None:
+                game.process.stdin.close()
+            else:
+                game.process.stdin.flush()
         except (BrokenPipeError, OSError, ValueError):
             pass  # the game was killed
     feeder = threading.Thread(target=feed)
@@ -145,6 +150,11 @@ def stream_and_kill(game, requests, kill_after, pace_s):
         game.process.send_signal(signal.SIGKILL)
     code = game.finish()
     feeder.join()
+    if not game.process.stdin.closed:
+        try:
+            game.process.stdin.close()
+        except OSError:
+            pass  # what was still buffered has nowhere to go
     if kill_after is None and code == 0 and len(answers) == len(requests):
         return None
     if code != -signal.SIGKILL:
