@@ -38,7 +38,6 @@ INSTANTIATE_TEST_SUITE_P(WinJingle, WinJingleTier,
                                   std::to_string(std::abs(c.param.spinCost)) + (c.param.spinCost > 0 ? "Positive" : "");
                          });
 
-
 // With each real board's pay table, a set of the commonest symbol sounds small, a set of
 // the second medium and every pair of the rare symbols big, so the jingle tells the
 // player how good the win was whichever game they play.
