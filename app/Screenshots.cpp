@@ -375,6 +375,8 @@ void ShootProfileSettingsAndInfo(Shooter& shooter) {
   Prefs::SetInt(StorageKeys::kPlayerSpinCount, 1234);
   Prefs::SetInt(StorageKeys::kPlayerWeaponSelectedId, 1);
   Prefs::SetInt(StorageKeys::kAvatarId, 4);
+  // A fixed id, so that the profile looks the same in every run of the screenshots.
+  Prefs::SetString(StorageKeys::kPlayerId, "5f0c2a9e-7d41-4b8e-9a63-2c1e8f4d7b05");
   std::string error;
   if (!Engine::Get().LoadSceneNow("MainScene", &error)) return shooter.Fail("scene MainScene: " + error);
   shooter.Settle();
