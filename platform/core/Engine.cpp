@@ -59,13 +59,9 @@ void Engine::Reset() {
   engine.StructureChanged();
 }
 
-void Engine::Guard(const Component& component, const char* callback, const std::function<void()>& body) {
-  try {
-    body();
-  } catch (const std::exception& e) {
-    Log::Error(std::string(component.TypeName()) + "." + callback + " on " + component.gameObject().Path() + ": " +
-               e.what());
-  }
+void Engine::LogThrown(const Component& component, const char* callback, const std::exception& e) {
+  Log::Error(std::string(component.TypeName()) + "." + callback + " on " + component.gameObject().Path() + ": " +
+             e.what());
 }
 
 // ---- scenes ----
@@ -313,7 +309,9 @@ void Engine::AwakeAndEnable(GameObject& object) {
 }
 
 void Engine::DisableTree(GameObject& object) {
+  const uint64_t serial = ++deactivations_;
   for (auto& c : object.components_) {
+    c->deactivatedIn_ = serial;
     if (!c->enableCalled_) continue;
     c->enableCalled_ = false;
     Guard(*c, "OnDisable", [&] { c->OnDisable(); });
@@ -372,6 +370,7 @@ void Engine::RefreshFrameLists() {
   FrameLists& lists = *frameLists_;
   lists.all.clear();
   for (auto& pass : lists.passes) pass.clear();
+  lists.deactivationsAtBuild = deactivations_;
   for (auto& root : persistentRoots_) CollectComponents(*root, lists);
   for (auto& root : sceneRoots_) CollectComponents(*root, lists);
 }
@@ -386,7 +385,8 @@ std::unordered_set<const Component*> Engine::LiveComponents() const {
   return live;
 }
 
-void Engine::RunPass(Pass pass, const std::function<void(Component&)>& call) {
+template <class Call>
+void Engine::RunPass(Pass pass, const Call& call) {
   RefreshFrameLists();
   const std::shared_ptr<const FrameLists> lists = frameLists_;
   const uint64_t serial = ++passSerial_;
@@ -404,7 +404,8 @@ void Engine::RunPass(Pass pass, const std::function<void(Component&)>& call) {
       }
       if (!live.contains(c)) continue;
     }
-    if (!c->started_ || c->activatedInPass_ == serial || !c->IsActiveAndEnabled()) continue;
+    if (!c->started_ || c->activatedInPass_ == serial || !c->enabled_) continue;
+    if (c->deactivatedIn_ > lists->deactivationsAtBuild && !c->IsActiveAndEnabled()) continue;
     const uint64_t destructionsBefore = destructions_;
     call(*c);
     // A class without its own callback for this pass has just said so: drop it from the list.
