@@ -253,9 +253,22 @@ GameObject* Engine::FindWithTag(const std::string& tag) const {
 
 // ---- activation ----
 
+// A pooled object shown again (a flying coin) need not rebuild the pass lists.
 void Engine::OnBecameActive(GameObject& object) {
-  StructureChanged();
+  if (TakesNoPass(object))
+    allStale_ = true;
+  else
+    StructureChanged();
   AwakeAndEnable(object);
+}
+
+bool Engine::TakesNoPass(const GameObject& object) {
+  constexpr unsigned kIdleEverywhere = Component::kIdleUpdate | Component::kIdleFixedUpdate | Component::kIdleLateUpdate;
+  for (const auto& c : object.components_)
+    if (!c->started_ || c->idlePasses_ != kIdleEverywhere) return false;
+  for (const auto& child : object.children_)
+    if (child->activeSelf() && !TakesNoPass(*child)) return false;
+  return true;
 }
 
 // The kept lists may go on holding what went inactive: every call checks IsActiveAndEnabled.
@@ -363,8 +376,8 @@ void Engine::CollectComponents(GameObject& object, FrameLists& lists) {
 }
 
 void Engine::RefreshFrameLists() {
-  if (!listsStale_ && frameLists_) return;
-  listsStale_ = false;
+  if (!listsStale_ && !allStale_ && frameLists_) return;
+  listsStale_ = allStale_ = false;
   // The old lists are reused unless a pass still walks them.
   if (!frameLists_ || frameLists_.use_count() > 1) frameLists_ = std::make_shared<FrameLists>();
   FrameLists& lists = *frameLists_;
@@ -387,7 +400,7 @@ std::unordered_set<const Component*> Engine::LiveComponents() const {
 
 template <class Call>
 void Engine::RunPass(Pass pass, const Call& call) {
-  RefreshFrameLists();
+  if (listsStale_ || !frameLists_) RefreshFrameLists();
   const std::shared_ptr<const FrameLists> lists = frameLists_;
   const uint64_t serial = ++passSerial_;
   const uint64_t destructionsAtStart = destructions_;

@@ -127,6 +127,8 @@ class Engine {
     uint64_t deactivationsAtBuild = 0;
   };
   static unsigned IdleBit(int pass);
+  // Every component of the tree has started and takes part in no pass.
+  static bool TakesNoPass(const GameObject& object);
   static void CollectComponents(GameObject& object, FrameLists& lists);
   // Components of every object in the tree, to tell which pointers of an older list still live.
   std::unordered_set<const Component*> LiveComponents() const;
@@ -165,6 +167,9 @@ class Engine {
   // Numbers the passes: a component whose object became active during a pass waits for the next.
   uint64_t passSerial_ = 0;
   bool listsStale_ = true;
+  // Objects became active whose components had all started and take part in no pass: the pass
+  // lists stand as they are, only the list of every active component is behind.
+  bool allStale_ = false;
   bool startScanDue_ = true;
 };
 
