@@ -288,8 +288,8 @@ void Engine::OnComponentAdded(GameObject& object, Component& component) {
 
 void Engine::SetComponentEnabled(Component& component, bool enabled) {
   component.enabled_ = enabled;
-  // Listed whether enabled or not; only a start may now be due.
-  if (enabled) startScanDue_ = true;
+  // Listed whether enabled or not; only a start may now be due, if it never started.
+  if (enabled && !component.started_) startScanDue_ = true;
   if (!IsLive(component.gameObject()) || !component.gameObject().activeInHierarchy()) return;
   if (enabled && !component.enableCalled_) {
     component.enableCalled_ = true;
@@ -388,6 +388,11 @@ void Engine::RefreshFrameLists() {
   for (auto& root : sceneRoots_) CollectComponents(*root, lists);
 }
 
+std::shared_ptr<const Engine::FrameLists> Engine::PassLists() {
+  if (listsStale_ || !frameLists_) RefreshFrameLists();
+  return frameLists_;
+}
+
 std::unordered_set<const Component*> Engine::LiveComponents() const {
   std::unordered_set<const Component*> live;
   std::function<void(const GameObject&)> visit = [&](const GameObject& o) {
@@ -400,8 +405,7 @@ std::unordered_set<const Component*> Engine::LiveComponents() const {
 
 template <class Call>
 void Engine::RunPass(Pass pass, const Call& call) {
-  if (listsStale_ || !frameLists_) RefreshFrameLists();
-  const std::shared_ptr<const FrameLists> lists = frameLists_;
+  const std::shared_ptr<const FrameLists> lists = PassLists();
   const uint64_t serial = ++passSerial_;
   const uint64_t destructionsAtStart = destructions_;
   uint64_t checkedAt = destructionsAtStart;
@@ -429,10 +433,11 @@ void Engine::RunPass(Pass pass, const Call& call) {
 void Engine::StartPending() {
   if (!startScanDue_) return;
   startScanDue_ = false;
-  const ComponentList all = ActiveComponents();
+  // Objects shown again that the lists miss have nothing left to start.
+  const std::shared_ptr<const FrameLists> lists = PassLists();
   const uint64_t serial = ++passSerial_;
   std::vector<Ref<Component>> components;
-  for (Component* c : *all)
+  for (Component* c : lists->all)
     if (c->awoken_ && !c->started_ && c->gameObject().activeInHierarchy()) components.emplace_back(c);
   for (auto& ref : components) {
     Component* c = ref.get();

@@ -133,6 +133,9 @@ class Engine {
   // Components of every object in the tree, to tell which pointers of an older list still live.
   std::unordered_set<const Component*> LiveComponents() const;
   void RefreshFrameLists();
+  // The lists as the passes need them: up to date but for objects shown again that take part in
+  // no pass and have all started.
+  std::shared_ptr<const FrameLists> PassLists();
   static void LogThrown(const Component& component, const char* callback, const std::exception& e);
   template <class Call>
   void RunPass(Pass pass, const Call& call);
