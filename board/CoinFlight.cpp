@@ -1,6 +1,7 @@
 #include "board/CoinFlight.h"
 
 #include <cmath>
+#include <optional>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -47,8 +48,9 @@ int CoinFlight::flying() const {
 
 void CoinFlight::FixedUpdate(float stepSeconds) {
   WatchBoxes();
+  std::optional<Vec2> to;  // where the counter stands in this step, found once for all coins
   for (Flight& flight : flights_)
-    if (flight.active) Move(flight, stepSeconds);
+    if (flight.active) Move(flight, stepSeconds, to);
 }
 
 // A box leaves its second coin phase exactly when its coins fly and the counter starts.
@@ -66,11 +68,11 @@ void CoinFlight::WatchBoxes() {
 void CoinFlight::Launch(const GameObject& box, int order) {
   if (!clip_ || !target) return;
   const Vec2 from = Local(Centre(box));
+  const Vec2 to = Local(Centre(*target));
   int sent = 0;
   for (Flight& flight : flights_) {
     if (sent == coinsPerBox) break;
     if (flight.active || !flight.coin) continue;
-    const Vec2 to = Local(Centre(*target));
     const float dx = to.x - from.x, dy = to.y - from.y;
     const float length = std::max(1.0f, std::hypot(dx, dy));
     const float bow = bows[static_cast<size_t>(launched_++) % bows.size()];
@@ -83,7 +85,7 @@ void CoinFlight::Launch(const GameObject& box, int order) {
 }
 
 // Along a quadratic curve from the box, bowed through its bend, to the counter.
-void CoinFlight::Move(Flight& flight, float stepSeconds) {
+void CoinFlight::Move(Flight& flight, float stepSeconds, std::optional<Vec2>& to) {
   GameObject& coin = *flight.coin;
   flight.time += stepSeconds;
   const float length = clip_->Length();
@@ -94,9 +96,9 @@ void CoinFlight::Move(Flight& flight, float stepSeconds) {
   }
   if (flight.time < 0) return;
   const float p = ease.Evaluate(flight.time / length), q = 1 - p;
-  const Vec2 to = Local(Centre(*target));
-  coin.rect.anchoredPosition = {q * q * flight.from.x + 2 * q * p * flight.bend.x + p * p * to.x,
-                                q * q * flight.from.y + 2 * q * p * flight.bend.y + p * p * to.y};
+  if (!to) to = Local(Centre(*target));
+  coin.rect.anchoredPosition = {q * q * flight.from.x + 2 * q * p * flight.bend.x + p * p * to->x,
+                                q * q * flight.from.y + 2 * q * p * flight.bend.y + p * p * to->y};
   if (auto* pose = coin.GetComponent<MotionPose>()) pose->pose = clip_->PoseAt(flight.time);
   if (!coin.activeSelf()) coin.SetActive(true);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,7 @@ class CoinFlight : public Component {
   };
   void WatchBoxes();
   void Launch(const GameObject& box, int order);
-  void Move(Flight& flight, float stepSeconds);
+  void Move(Flight& flight, float stepSeconds, std::optional<Vec2>& to);
   Vec2 Local(Vec2 canvasPoint) const;
   static Vec2 Centre(const GameObject& object);
 

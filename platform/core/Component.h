@@ -53,6 +53,7 @@ class Component : public Lifetime {
   GameObject* owner_ = nullptr;
   unsigned idlePasses_ = 0;
   uint64_t activatedInPass_ = 0;  // the engine's pass during which the object last became active
+  uint64_t deactivatedIn_ = 0;    // the engine's count of inactive trees when its own last went
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

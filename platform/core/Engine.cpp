@@ -60,13 +60,9 @@ void Engine::Reset() {
   engine.StructureChanged();
 }
 
-void Engine::Guard(const Component& component, const char* callback, const std::function<void()>& body) {
-  try {
-    body();
-  } catch (const std::exception& e) {
-    Log::Error(std::string(component.TypeName()) + "." + callback + " on " + component.gameObject().Path() + ": " +
-               e.what());
-  }
+void Engine::LogThrown(const Component& component, const char* callback, const std::exception& e) {
+  Log::Error(std::string(component.TypeName()) + "." + callback + " on " + component.gameObject().Path() + ": " +
+             e.what());
 }
 
 // ---- scenes ----
@@ -258,9 +254,22 @@ GameObject* Engine::FindWithTag(const std::string& tag) const {
 
 // ---- activation ----
 
+// A pooled object shown again (a flying coin) need not rebuild the pass lists.
 void Engine::OnBecameActive(GameObject& object) {
-  StructureChanged();
+  if (TakesNoPass(object))
+    allStale_ = true;
+  else
+    StructureChanged();
   AwakeAndEnable(object);
+}
+
+bool Engine::TakesNoPass(const GameObject& object) {
+  constexpr unsigned kIdleEverywhere = Component::kIdleUpdate | Component::kIdleFixedUpdate | Component::kIdleLateUpdate;
+  for (const auto& c : object.components_)
+    if (!c->started_ || c->idlePasses_ != kIdleEverywhere) return false;
+  for (const auto& child : object.children_)
+    if (child->activeSelf() && !TakesNoPass(*child)) return false;
+  return true;
 }
 
 // The kept lists may go on holding what went inactive: every call checks IsActiveAndEnabled.
@@ -280,8 +289,8 @@ void Engine::OnComponentAdded(GameObject& object, Component& component) {
 
 void Engine::SetComponentEnabled(Component& component, bool enabled) {
   component.enabled_ = enabled;
-  // Listed whether enabled or not; only a start may now be due.
-  if (enabled) startScanDue_ = true;
+  // Listed whether enabled or not; only a start may now be due, if it never started.
+  if (enabled && !component.started_) startScanDue_ = true;
   if (!IsLive(component.gameObject()) || !component.gameObject().activeInHierarchy()) return;
   if (enabled && !component.enableCalled_) {
     component.enableCalled_ = true;
@@ -314,7 +323,9 @@ void Engine::AwakeAndEnable(GameObject& object) {
 }
 
 void Engine::DisableTree(GameObject& object) {
+  const uint64_t serial = ++deactivations_;
   for (auto& c : object.components_) {
+    c->deactivatedIn_ = serial;
     if (!c->enableCalled_) continue;
     c->enableCalled_ = false;
     Guard(*c, "OnDisable", [&] { c->OnDisable(); });
@@ -366,15 +377,21 @@ void Engine::CollectComponents(GameObject& object, FrameLists& lists) {
 }
 
 void Engine::RefreshFrameLists() {
-  if (!listsStale_ && frameLists_) return;
-  listsStale_ = false;
+  if (!listsStale_ && !allStale_ && frameLists_) return;
+  listsStale_ = allStale_ = false;
   // The old lists are reused unless a pass still walks them.
   if (!frameLists_ || frameLists_.use_count() > 1) frameLists_ = std::make_shared<FrameLists>();
   FrameLists& lists = *frameLists_;
   lists.all.clear();
   for (auto& pass : lists.passes) pass.clear();
+  lists.deactivationsAtBuild = deactivations_;
   for (auto& root : persistentRoots_) CollectComponents(*root, lists);
   for (auto& root : sceneRoots_) CollectComponents(*root, lists);
+}
+
+std::shared_ptr<const Engine::FrameLists> Engine::PassLists() {
+  if (listsStale_ || !frameLists_) RefreshFrameLists();
+  return frameLists_;
 }
 
 std::unordered_set<const Component*> Engine::LiveComponents() const {
@@ -387,9 +404,9 @@ std::unordered_set<const Component*> Engine::LiveComponents() const {
   return live;
 }
 
-void Engine::RunPass(Pass pass, const std::function<void(Component&)>& call) {
-  RefreshFrameLists();
-  const std::shared_ptr<const FrameLists> lists = frameLists_;
+template <class Call>
+void Engine::RunPass(Pass pass, const Call& call) {
+  const std::shared_ptr<const FrameLists> lists = PassLists();
   const uint64_t serial = ++passSerial_;
   const uint64_t destructionsAtStart = destructions_;
   uint64_t checkedAt = destructionsAtStart;
@@ -405,7 +422,8 @@ void Engine::RunPass(Pass pass, const std::function<void(Component&)>& call) {
       }
       if (!live.contains(c)) continue;
     }
-    if (!c->started_ || c->activatedInPass_ == serial || !c->IsActiveAndEnabled()) continue;
+    if (!c->started_ || c->activatedInPass_ == serial || !c->enabled_) continue;
+    if (c->deactivatedIn_ > lists->deactivationsAtBuild && !c->IsActiveAndEnabled()) continue;
     const uint64_t destructionsBefore = destructions_;
     call(*c);
     // A class without its own callback for this pass has just said so: drop it from the list.
@@ -416,10 +434,11 @@ void Engine::RunPass(Pass pass, const std::function<void(Component&)>& call) {
 void Engine::StartPending() {
   if (!startScanDue_) return;
   startScanDue_ = false;
-  const ComponentList all = ActiveComponents();
+  // Objects shown again that the lists miss have nothing left to start.
+  const std::shared_ptr<const FrameLists> lists = PassLists();
   const uint64_t serial = ++passSerial_;
   std::vector<Ref<Component>> components;
-  for (Component* c : *all)
+  for (Component* c : lists->all)
     if (c->awoken_ && !c->started_ && c->gameObject().activeInHierarchy()) components.emplace_back(c);
   for (auto& ref : components) {
     Component* c = ref.get();

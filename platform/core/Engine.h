@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -106,7 +107,14 @@ class Engine {
   ComponentList ActiveComponents();
 
   // Runs a callback, logging instead of crashing when it throws.
-  static void Guard(const Component& component, const char* callback, const std::function<void()>& body);
+  template <class Body>
+  static void Guard(const Component& component, const char* callback, const Body& body) {
+    try {
+      body();
+    } catch (const std::exception& e) {
+      LogThrown(component, callback, e);
+    }
+  }
 
  private:
   Engine() = default;
@@ -126,13 +134,21 @@ class Engine {
   struct FrameLists {
     std::vector<Component*> all;
     std::array<std::vector<uint32_t>, kPassCount> passes;
+    uint64_t deactivationsAtBuild = 0;
   };
   static unsigned IdleBit(int pass);
+  // Every component of the tree has started and takes part in no pass.
+  static bool TakesNoPass(const GameObject& object);
   static void CollectComponents(GameObject& object, FrameLists& lists);
   // Components of every object in the tree, to tell which pointers of an older list still live.
   std::unordered_set<const Component*> LiveComponents() const;
   void RefreshFrameLists();
-  void RunPass(Pass pass, const std::function<void(Component&)>& call);
+  // The lists as the passes need them: up to date but for objects shown again that take part in
+  // no pass and have all started.
+  std::shared_ptr<const FrameLists> PassLists();
+  static void LogThrown(const Component& component, const char* callback, const std::exception& e);
+  template <class Call>
+  void RunPass(Pass pass, const Call& call);
   void VisitActive(const std::function<void(GameObject&)>& visit) const;
   void AwakeAndEnable(GameObject& object);
   void DisableTree(GameObject& object);
@@ -159,9 +175,15 @@ class Engine {
   // Counts the times objects were destroyed: a pass whose objects went while it ran checks the
   // rest of its list against the tree.
   uint64_t destructions_ = 0;
+  // Numbers the trees that went inactive; each component of such a tree keeps the number. One
+  // listed before that number has been active in its hierarchy since: no walk up to the root.
+  uint64_t deactivations_ = 0;
   // Numbers the passes: a component whose object became active during a pass waits for the next.
   uint64_t passSerial_ = 0;
   bool listsStale_ = true;
+  // Objects became active whose components had all started and take part in no pass: the pass
+  // lists stand as they are, only the list of every active component is behind.
+  bool allStale_ = false;
   bool startScanDue_ = true;
 };
 

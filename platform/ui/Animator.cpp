@@ -98,11 +98,15 @@ void Animator::ShowFrame() {
   if (state.frames.empty()) return;
   auto index = static_cast<size_t>(stateTime_ * state.fps);
   index = state.loop ? index % state.frames.size() : std::min(index, state.frames.size() - 1);
-  const SpriteRef frame{state.frames[index]};
+  // Most frames show the sprite already shown: no copy of its name then.
+  const std::string& frame = state.frames[index];
+  auto show = [&frame](SpriteRef& sprite) {
+    if (sprite.path != frame) sprite.path = frame;
+  };
   if (auto* renderer = gameObject().GetComponent<SpriteRenderer>())
-    renderer->sprite = frame;
+    show(renderer->sprite);
   else if (auto* image = gameObject().GetComponent<Image>())
-    image->sprite = frame;
+    show(image->sprite);
 }
 
 PELLORAN_REGISTER_COMPONENT(Animator)

@@ -27,7 +27,12 @@ void MotionClip::Awake() {
   pose_ = gameObject().GetComponent<MotionPose>();
   if (!pose_) pose_ = gameObject().AddComponent<MotionPose>();
   pose_->childrenOnly = childrenOnly;
-  if (const auto* text = gameObject().GetComponent<Text>()) lastText_ = text->text;
+  if (const Text* text = OwnText()) lastText_ = text->text;
+}
+
+const Text* MotionClip::OwnText() {
+  if (!text_) text_ = gameObject().GetComponent<Text>();
+  return text_;
 }
 
 const AnimationState* MotionClip::Clip() const {
@@ -71,7 +76,7 @@ void MotionClip::FixedUpdate(float stepSeconds) {
 }
 
 bool MotionClip::TextChanged() {
-  const auto* text = gameObject().GetComponent<Text>();
+  const Text* text = OwnText();
   if (!text || text->text == lastText_) return false;
   lastText_ = text->text;
   return true;

@@ -8,6 +8,8 @@
 
 namespace pelloran {
 
+class Text;
+
 // Plays one state's tweens of an animation controller once, on the fixed step,
 // as the object's MotionPose (drawing only; the object's layout and taps stay
 // put). Its cue is the object's activation (a popup growing in), a change of
@@ -36,9 +38,11 @@ class MotionClip : public Component {
   const AnimationState* Clip() const;
   void Show(float time);
   bool TextChanged();
+  const Text* OwnText();
 
   std::shared_ptr<const AnimationController> controller_;
   MotionPose* pose_ = nullptr;
+  const Text* text_ = nullptr;  // the object's text, found once: components stay as long as their object
   float time_ = 0;
   bool playing_ = false;
   std::string lastText_;

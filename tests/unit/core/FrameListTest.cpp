@@ -36,6 +36,11 @@ class LateOnly : public Component {
   void LateUpdate(float) override { ++lateUpdates; }
 };
 
+// Takes part in no pass.
+class Inert : public Component {
+  PELLORAN_COMPONENT(Inert)
+};
+
 // The world of a case: a persistent director first, then an inactive "Shelf" and an active
 // "Stage" root; the case places the recorded object "t" and then changes it during a frame.
 struct World {
@@ -83,6 +88,10 @@ const ChangeCase kCases[] = {
      [](World& w) { w.target->SetActive(true); }, {"t.OnEnable", "t.LateUpdate"}, kPlaying},
     {"Deactivated", [](World& w) { w.PlaceTarget(w.stage); }, [](World& w) { w.target->SetActive(false); },
      {"t.OnDisable"}, {}},
+    {"ParentDeactivated", [](World& w) { w.PlaceTarget(w.stage); }, [](World& w) { w.stage->SetActive(false); },
+     {"t.OnDisable"}, {}},
+    {"ParentDeactivatedBetweenFrames", [](World& w) { w.StartTarget(); w.stage->SetActive(false); },
+     [](World&) {}, {}, {}},
     {"ParentActivated", [](World& w) { w.StartTarget(); w.stage->SetActive(false); },
      [](World& w) { w.stage->SetActive(true); }, {"t.OnEnable", "t.LateUpdate"}, kPlaying},
     {"EnabledBeforeItsStart", [](World& w) { w.PlaceTarget(w.stage); w.recorder->SetEnabled(false); },
@@ -149,6 +158,29 @@ TEST_F(FrameListTest, AClassThatTakesPartInOnePassIsCalledInItEveryFrame) {
   auto* late = object->AddComponent<LateOnly>();
   for (int i = 0; i < 4; ++i) Frame();
   EXPECT_EQ(late->lateUpdates, 4);
+}
+
+// A pooled object shown again keeps the pass lists but must be among the active components.
+TEST_F(FrameListTest, AnObjectThatTakesPartInNoPassIsListedAgainWhenShownAgain) {
+  GameObject* pooled = world_.engine.CreateObject("Pooled", world_.stage);
+  pooled->AddComponent<Inert>();
+  world_.engine.CreateObject("Late", world_.stage)->AddComponent<LateOnly>();
+  for (int i = 0; i < 3; ++i) Frame();
+  auto listed = [&] {
+    Journal names;
+    for (const Component* c : *world_.engine.ActiveComponents())
+      if (c->IsActiveAndEnabled()) names.push_back(c->TypeName());
+    return names;
+  };
+  const Journal shown{"Director", "Inert", "LateOnly"};
+  ASSERT_EQ(listed(), shown);
+  pooled->SetActive(false);
+  world_.engine.CreateObject("Newcomer", world_.stage);
+  Frame();
+  EXPECT_EQ(world_.engine.ActiveComponents()->size(), 2u);
+  pooled->SetActive(true);
+  EXPECT_EQ(world_.engine.ActiveComponents()->size(), 3u);
+  EXPECT_EQ(listed(), shown);
 }
 
 TEST_F(FrameListTest, ActiveComponentsFollowTheTreeOrderAndSkipInactiveObjects) {
