@@ -264,7 +264,8 @@ void Engine::OnBecameActive(GameObject& object) {
 }
 
 bool Engine::TakesNoPass(const GameObject& object) {
-  constexpr unsigned kIdleEverywhere = Component::kIdleUpdate | Component::kIdleFixedUpdate | Component::kIdleLateUpdate;
+  constexpr unsigned kIdleEverywhere =
+      Component::kIdleUpdate | Component::kIdleFixedUpdate | Component::kIdleLateUpdate;
   for (const auto& c : object.components_)
     if (!c->started_ || c->idlePasses_ != kIdleEverywhere) return false;
   for (const auto& child : object.children_)
