@@ -1,6 +1,7 @@
 #include "board/EmptyBoxFace.h"
 
 #include "platform/core/GameObject.h"
+#include "settings/EffectSound.h"
 
 namespace pelloran {
 
@@ -19,7 +20,9 @@ void EmptyBoxFace::Update(float frameSeconds) {
   const bool empty = box && box->state == GameBoxBase::State::OpenedNoPrize;
   emptyFor_ = empty ? emptyFor_ + frameSeconds : 0;
   const bool shown = empty && emptyFor_ >= showAfterSeconds;
-  if (face && face->activeSelf() != shown) face->SetActive(shown);
+  if (!face || face->activeSelf() == shown) return;
+  face->SetActive(shown);
+  if (shown) PlayEffectClip(gameObject(), "miss");
 }
 
 PELLORAN_REGISTER_COMPONENT(EmptyBoxFace)

@@ -5,8 +5,9 @@
 namespace pelloran {
 
 // The "nothing" face of a box that opened empty: once the puff has thinned, the
-// face object shows (its own motion pops it in) until the box closes. It only
-// watches the box; the box's states and timings are its own.
+// face object shows (its own motion pops it in) with the box's "miss" sound, once
+// per opening, until the box closes. It only watches the box; the box's states and
+// timings are its own.
 class EmptyBoxFace : public Component {
   PELLORAN_COMPONENT(EmptyBoxFace)
  public:

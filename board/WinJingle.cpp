@@ -15,11 +15,27 @@ std::string WinJingle::ClipFor(int win, int spinCost) const {
   return "win_small";
 }
 
+namespace {
+
+// The board's jingle, kept from its enabling so that a win does not search the scene for it.
+Ref<WinJingle>& Current() {
+  static Ref<WinJingle> current;
+  return current;
+}
+
+}  // namespace
+
 void WinJingle::Play(int win, int spinCost) {
   if (win <= 0) return;
-  if (auto* jingle = Engine::Get().FindObjectOfType<WinJingle>())
-    PlayEffectClip(jingle->gameObject(), jingle->ClipFor(win, spinCost));
+  WinJingle* jingle = Current().get();
+  if (!jingle || !jingle->IsActiveAndEnabled()) {
+    jingle = Engine::Get().FindObjectOfType<WinJingle>();
+    Current() = jingle;
+  }
+  if (jingle) PlayEffectClip(jingle->gameObject(), jingle->ClipFor(win, spinCost));
 }
+
+void WinJingle::OnEnable() { Current() = this; }
 
 void WinJingle::VisitFields(FieldVisitor& v) {
   v.Field("mediumFromSpins", mediumFromSpins);

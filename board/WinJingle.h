@@ -20,6 +20,7 @@ class WinJingle : public Component {
   static void Play(int win, int spinCost);
 
   void VisitFields(FieldVisitor& v) override;
+  void OnEnable() override;
   std::string CheckLoaded(const std::vector<std::string>& named) const override;
 };
 

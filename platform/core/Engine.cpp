@@ -380,6 +380,7 @@ void Engine::CollectComponents(GameObject& object, FrameLists& lists) {
 void Engine::RefreshFrameLists() {
   if (!listsStale_ && !allStale_ && frameLists_) return;
   listsStale_ = allStale_ = false;
+  ++listsBuilt_;
   // The old lists are reused unless a pass still walks them.
   if (!frameLists_ || frameLists_.use_count() > 1) frameLists_ = std::make_shared<FrameLists>();
   FrameLists& lists = *frameLists_;

@@ -105,6 +105,8 @@ class Engine {
   // rebuilt after a structural change; use it at once, before anything that could destroy objects.
   using ComponentList = std::shared_ptr<const std::vector<Component*>>;
   ComponentList ActiveComponents();
+  // Counts the rebuilds of that list, never reset: a number seen again means the same list.
+  uint64_t ActiveComponentsBuild() const { return listsBuilt_; }
 
   // Runs a callback, logging instead of crashing when it throws.
   template <class Body>
@@ -180,6 +182,7 @@ class Engine {
   uint64_t deactivations_ = 0;
   // Numbers the passes: a component whose object became active during a pass waits for the next.
   uint64_t passSerial_ = 0;
+  uint64_t listsBuilt_ = 0;
   bool listsStale_ = true;
   // Objects became active whose components had all started and take part in no pass: the pass
   // lists stand as they are, only the list of every active component is behind.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/ui/Layout.h"
@@ -27,17 +28,28 @@ float AnchoredFor(float edge, float anchorMin, float anchorMax, float pivot, flo
 
 }  // namespace
 
-// Runs every frame: the engine's kept list of active components and a comparison of type
-// names stay cheap where a type test on every object would not. The names are compared as
-// text: the same literal need not have one address in every file.
+// Runs every frame: the scroll views and sliders are picked out of the engine's kept list of
+// active components only when that list was rebuilt. The type names are compared as text: the
+// same literal need not have one address in every file.
 void ApplyUiLayout() {
-  const Engine::ComponentList components = Engine::Get().ActiveComponents();
-  for (Component* c : *components) {
-    const std::string_view type = c->TypeName();
-    const bool scroll = type == ScrollRect::kTypeName, slider = type == Slider::kTypeName;
-    if ((!scroll && !slider) || !c->IsActiveAndEnabled()) continue;
-    if (scroll) PlaceScrollContent(static_cast<const ScrollRect&>(*c));
-    if (slider) PlaceSliderFill(static_cast<const Slider&>(*c));
+  static uint64_t pickedFrom = 0;
+  static std::vector<Component*> picked;
+  Engine& engine = Engine::Get();
+  const Engine::ComponentList components = engine.ActiveComponents();
+  if (pickedFrom != engine.ActiveComponentsBuild()) {
+    pickedFrom = engine.ActiveComponentsBuild();
+    picked.clear();
+    for (Component* c : *components) {
+      const std::string_view type = c->TypeName();
+      if (type == ScrollRect::kTypeName || type == Slider::kTypeName) picked.push_back(c);
+    }
+  }
+  for (Component* c : picked) {
+    if (!c->IsActiveAndEnabled()) continue;
+    if (c->TypeName() == std::string_view(ScrollRect::kTypeName))
+      PlaceScrollContent(static_cast<const ScrollRect&>(*c));
+    else
+      PlaceSliderFill(static_cast<const Slider&>(*c));
   }
 }
 
