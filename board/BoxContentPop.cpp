@@ -12,16 +12,18 @@ void BoxContentPop::VisitFields(FieldVisitor& v) {
 
 void BoxContentPop::Awake() {
   box_ = gameObject().GetComponent<GameBoxBase>();
+  face_ = gameObject().GetComponent<Image>();
   if (!clip) clip = gameObject().GetComponent<MotionClip>();
+  if (box_) box_->WatchState(*this);
 }
 
 // Runs after the box's own step in the same frame, so the face never shows a frame at full size first.
 void BoxContentPop::Update(float) {
-  const auto* face = gameObject().GetComponent<Image>();
-  if (!box_ || !face) return;
-  const bool shown = face->color.a > 0;
-  if (shown && !faceShown_ && box_->state != GameBoxBase::State::Unopened && clip) clip->Play();
+  if (!box_ || !face_) return;
+  const bool shown = face_->color.a > 0;
+  if (shown && !faceShown_ && !box_->AtRest() && clip) clip->Play();
   faceShown_ = shown;
+  if (box_->AtRest()) Sleep();
 }
 
 PELLORAN_REGISTER_COMPONENT(BoxContentPop)

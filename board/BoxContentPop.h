@@ -19,6 +19,7 @@ class BoxContentPop : public Component {
 
  private:
   GameBoxBase* box_ = nullptr;
+  const Image* face_ = nullptr;  // the box's face: components stay as long as their object
   bool faceShown_ = true;
 };
 

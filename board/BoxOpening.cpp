@@ -95,21 +95,21 @@ void GameBoxBase::ApplyOutcome(int outcome) {
   using MissionType = MissionPopupWrapper::MissionType;
   const SpriteRef faces[] = {item1, item2, item3, item4};
   if (outcome >= kPrizeLevel1 && outcome <= kPrizeLevel4) {
-    state = State::OpenedPrize;
+    SetState(State::OpenedPrize);
     SetFace(faces[outcome - kPrizeLevel1]);
     prizeLevel = outcome;
     MissionPopupWrapper::ProcessCounter(1, MissionType::WinRounds);
   } else if (outcome == kSpecialItemLevel) {
-    state = State::OpenedPrize;
+    SetState(State::OpenedPrize);
     SetFace(itemSpecial);
     prizeLevel = kSpecialItemLevel;
     MissionPopupWrapper::ProcessCounter(1, MissionType::CollectSpecialItem);
   } else if (outcome == kBomb) {
-    state = State::OpenedBomb;
+    SetState(State::OpenedBomb);
     SetFace(itemBomb);
     prizeLevel = kNoPrize;
   } else {
-    state = State::OpenedNoPrize;
+    SetState(State::OpenedNoPrize);
     prizeLevel = kNoPrize;
     dateChangeState = Time::Now().AddSeconds(kExplosionSeconds);
   }
@@ -117,7 +117,7 @@ void GameBoxBase::ApplyOutcome(int outcome) {
 
 // No coins are needed or taken to set off a bomb.
 void GameBoxBase::SetOffBomb() {
-  state = State::ResetState;
+  SetState(State::ResetState);
   dateChangeState = Time::Now().AddSeconds(kExplosionSeconds);
   ShowExplosion();
   bombRotationEuler = {};

@@ -17,6 +17,11 @@ constexpr int kRockEverySeconds = 5;
 }  // namespace
 
 void GameBoxBase::Update(float frameSeconds) {
+  // A closed box waits for a tap or an opening by something else, both of which change its state.
+  if (AtRest()) {
+    Sleep();
+    return;
+  }
   if (state == State::Init && Due()) {
     RegisterWhenDue();
     return;
@@ -25,25 +30,34 @@ void GameBoxBase::Update(float frameSeconds) {
   if (state == State::OpenedPrize && Due()) ShowFace();
   if (state == State::OpenedBomb && Due()) {
     ShowFace();
-    state = State::OpenedBombWaiting;
+    SetState(State::OpenedBombWaiting);
   }
   if (state == State::OpenedBombWaiting) BombWaitingStep(frameSeconds);
   if (state == State::CoinAnimationPhase0 && Due()) {
     ShowFace();
     dateChangeState = Time::Now().AddSeconds(kWinFaceSeconds);
-    state = State::CoinAnimationPhase1;
+    SetState(State::CoinAnimationPhase1);
   }
   if (state == State::CoinAnimationPhase1 && Due()) TrigerCoinAnimation();
   if (state == State::ResetWithDelay && Due()) {
     ShowFace();
     dateChangeState = Time::Now().AddSeconds(kSpecialItemFaceSeconds);
-    state = State::ResetState;
+    SetState(State::ResetState);
   }
   if (state == State::ResetState && Due()) ResetState();
 }
 
+void GameBoxBase::SetState(State next) {
+  state = next;
+  Wake();
+  for (const Ref<Component>& watcher : stateWatchers_)
+    if (Component* c = watcher.get()) c->Wake();
+}
+
+void GameBoxBase::WatchState(Component& watcher) { stateWatchers_.emplace_back(&watcher); }
+
 void GameBoxBase::ResetState() {
-  state = State::Unopened;
+  SetState(State::Unopened);
   prizeLevel = kNoPrize;
   SetFace(boxClosed);
   SetFaceAlpha(1);
@@ -53,7 +67,7 @@ void GameBoxBase::ResetState() {
 void GameBoxBase::CheckIfWinNeeded(int level) {
   if (state != State::OpenedPrize || prizeLevel != level) return;
   dateChangeState = Time::Now().AddSeconds(kWinStartSeconds);
-  state = prizeLevel == kSpecialItemLevel ? State::ResetWithDelay : State::CoinAnimationPhase0;
+  SetState(prizeLevel == kSpecialItemLevel ? State::ResetWithDelay : State::CoinAnimationPhase0);
 }
 
 void GameBoxBase::TrigerCoinAnimation() {
@@ -66,7 +80,7 @@ void GameBoxBase::TrigerCoinAnimation() {
     PlayAnimation("goGoldCoin");
   SetAnimationVisible(true);
   dateChangeState = Time::Now().AddSeconds(kCoinAnimationSeconds);
-  state = State::ResetState;
+  SetState(State::ResetState);
 }
 
 // The explosion or coin animation ends: the face shows again.

@@ -1,5 +1,6 @@
 #include "board/CoinFlight.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -33,12 +34,18 @@ std::string CoinFlight::CheckLoaded(const std::vector<std::string>&) const {
 
 void CoinFlight::Awake() {
   clip_ = AnimationClip::Load(controller, state);
+  // The flights outlive the boards: a new board's boxes are found when it loads.
+  sceneListener_ = Engine::Get().SubscribeSceneLoaded([this](const std::string&) { Wake(); });
   for (int i = 0; i < poolSize; ++i)
     if (GameObject* coin = Engine::Get().Instantiate(coinPrefab, &gameObject())) {
       coin->SetActive(false);
-      flights_.emplace_back().coin = Ref<GameObject>(coin);
+      Flight& flight = flights_.emplace_back();
+      flight.coin = Ref<GameObject>(coin);
+      flight.pose = coin->GetComponent<MotionPose>();
     }
 }
+
+void CoinFlight::OnDestroy() { Engine::Get().UnsubscribeSceneLoaded(sceneListener_); }
 
 int CoinFlight::flying() const {
   int count = 0;
@@ -51,6 +58,22 @@ void CoinFlight::FixedUpdate(float stepSeconds) {
   std::optional<Vec2> to;  // where the counter stands in this step, found once for all coins
   for (Flight& flight : flights_)
     if (flight.active) Move(flight, stepSeconds, to);
+  SleepWhenIdle();
+}
+
+// With no coin in the air and no box about to send one, only a box's change of state can give
+// work: the flight sleeps, watching every box of the board, until one comes.
+void CoinFlight::SleepWhenIdle() {
+  if (flying() > 0) return;
+  if (std::find(seen_.begin(), seen_.end(), GameBoxBase::State::CoinAnimationPhase1) != seen_.end()) return;
+  for (int id = 0; id < GameWrapper::kBoxCount; ++id) {
+    GameBoxBase* box = GameWrapper::Box(id);
+    if (!box) return;
+    if (watched_[id] == box) continue;
+    box->WatchState(*this);
+    watched_[id] = box;
+  }
+  Sleep();
 }
 
 // A box leaves its second coin phase exactly when its coins fly and the counter starts.
@@ -99,7 +122,7 @@ void CoinFlight::Move(Flight& flight, float stepSeconds, std::optional<Vec2>& to
   if (!to) to = Local(Centre(*target));
   coin.rect.anchoredPosition = {q * q * flight.from.x + 2 * q * p * flight.bend.x + p * p * to->x,
                                 q * q * flight.from.y + 2 * q * p * flight.bend.y + p * p * to->y};
-  if (auto* pose = coin.GetComponent<MotionPose>()) pose->pose = clip_->PoseAt(flight.time);
+  if (flight.pose) flight.pose->pose = clip_->PoseAt(flight.time);
   if (!coin.activeSelf()) coin.SetActive(true);
 }
 

@@ -9,6 +9,7 @@
 #include "menus/Curve.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/ui/AnimationClip.h"
+#include "platform/ui/MotionPose.h"
 
 namespace pelloran {
 
@@ -37,16 +38,19 @@ class CoinFlight : public Component {
   std::string CheckLoaded(const std::vector<std::string>& named) const override;
   void Awake() override;
   void FixedUpdate(float stepSeconds) override;
+  void OnDestroy() override;
   int flying() const;
 
  private:
   struct Flight {
     Ref<GameObject> coin;
+    MotionPose* pose = nullptr;  // the coin's: components stay as long as their object
     Vec2 from, bend;
     float time = 0;  // below 0 while it waits for its turn
     bool active = false;
   };
   void WatchBoxes();
+  void SleepWhenIdle();
   void Launch(const GameObject& box, int order);
   void Move(Flight& flight, float stepSeconds, std::optional<Vec2>& to);
   Vec2 Local(Vec2 canvasPoint) const;
@@ -54,8 +58,10 @@ class CoinFlight : public Component {
 
   std::vector<Flight> flights_;
   std::array<GameBoxBase::State, GameWrapper::kBoxCount> seen_{};
+  std::array<Ref<GameBoxBase>, GameWrapper::kBoxCount> watched_{};
   AnimationClip clip_;
   int launched_ = 0;  // coins sent off, for the turn of their bows
+  int sceneListener_ = 0;
 };
 
 }  // namespace pelloran

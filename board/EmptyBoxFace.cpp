@@ -14,12 +14,14 @@ void EmptyBoxFace::VisitFields(FieldVisitor& v) {
 
 void EmptyBoxFace::Awake() {
   if (!box) box = gameObject().GetComponent<GameBoxBase>();
+  if (box) box->WatchState(*this);
 }
 
 void EmptyBoxFace::Update(float frameSeconds) {
   const bool empty = box && box->state == GameBoxBase::State::OpenedNoPrize;
   emptyFor_ = empty ? emptyFor_ + frameSeconds : 0;
   const bool shown = empty && emptyFor_ >= showAfterSeconds;
+  if (box && box->AtRest() && !shown) Sleep();
   if (!face || face->activeSelf() == shown) return;
   face->SetActive(shown);
   if (shown) PlayEffectClip(gameObject(), "miss");

@@ -43,7 +43,7 @@ void GameBoxBase::Start() {
   itemSpecial = s.boxItemSpecialStatic;
   BuildProbabilities();
   dateChangeState = Time::Now().AddSeconds(kRegistrationRetrySeconds);
-  state = State::Init;
+  SetState(State::Init);
 }
 
 // Each range starts where the previous one ends; the bomb comes before the special item.
@@ -65,7 +65,7 @@ bool GameBoxBase::Due() const { return dateChangeState < Time::Now(); }
 // A box whose id is taken stays in Init and tries again later, unusable.
 void GameBoxBase::RegisterWhenDue() {
   if (GameWrapper::RegisterBox(*this))
-    state = State::Unopened;
+    SetState(State::Unopened);
   else
     dateChangeState = Time::Now().AddSeconds(kRegistrationRetrySeconds);
 }

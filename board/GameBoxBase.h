@@ -66,6 +66,10 @@ class GameBoxBase : public Component, public Tappable {
   void ResetState();
   void CheckIfWinNeeded(int level);
   void TrigerCoinAnimation();
+  // Components that watch the box sleep while it rests (closed and ready) and are woken by every
+  // change of its state, as the box itself is.
+  void WatchState(Component& watcher);
+  bool AtRest() const { return state == State::Unopened; }
 
  private:
   void BuildProbabilities();
@@ -85,6 +89,9 @@ class GameBoxBase : public Component, public Tappable {
   void RegisterWhenDue();
   void BombWaitingStep(float frameSeconds);
   void SetFaceRotation(Vec3 euler);
+  void SetState(State next);
+
+  std::vector<Ref<Component>> stateWatchers_;
 };
 
 void EncodeTo(Json& out, const GameBoxBase::Probabilites& p);

@@ -16,6 +16,7 @@ std::string WinPulse::CheckLoaded(const std::vector<std::string>&) const {
 
 void WinPulse::Awake() {
   box_ = gameObject().GetComponent<GameBoxBase>();
+  if (box_) box_->WatchState(*this);
   pose_ = gameObject().GetComponent<MotionPose>();
   if (!pose_) pose_ = gameObject().AddComponent<MotionPose>();
   clip_ = AnimationClip::Load(controller, state);
@@ -27,6 +28,7 @@ void WinPulse::FixedUpdate(float stepSeconds) {
   if (!won || !clip_) {
     if (time_ >= 0) pose_->pose = {};
     time_ = -1;
+    if (box_ && box_->AtRest()) Sleep();
     return;
   }
   time_ = time_ < 0 ? 0 : time_ + stepSeconds;

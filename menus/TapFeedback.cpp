@@ -34,6 +34,7 @@ void TapFeedback::Awake() {
 void TapFeedback::OnTap() {
   if (!pressing()) rest_ = gameObject().rect.localScale;
   elapsed_ = 0;
+  Wake();
   PlaySound();
 }
 
@@ -45,7 +46,10 @@ void TapFeedback::PlaySound() {
 }
 
 void TapFeedback::FixedUpdate(float stepSeconds) {
-  if (!pressing()) return;
+  if (!pressing()) {
+    Sleep();
+    return;
+  }
   elapsed_ += stepSeconds;
   if (!clip_ || elapsed_ >= clip_->Length()) {
     Apply({1, 1});

@@ -43,6 +43,12 @@ class Component : public Lifetime {
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
+  // A component waiting for something to happen leaves the frame passes (Update, FixedUpdate,
+  // LateUpdate) until it is woken; every other callback still reaches it. A woken one is called
+  // again from the engine's next pass on, in its place in the tree.
+  void Sleep();
+  void Wake();
+  bool asleep() const { return asleep_; }
   // Enabled and on an object that is active in the hierarchy.
   bool IsActiveAndEnabled() const;
 
@@ -54,6 +60,9 @@ class Component : public Lifetime {
   unsigned idlePasses_ = 0;
   uint64_t activatedInPass_ = 0;  // the engine's pass during which the object last became active
   uint64_t deactivatedIn_ = 0;    // the engine's count of inactive trees when its own last went
+  uint64_t listedIn_ = 0;         // the engine's build of its list of active components that holds it
+  uint32_t listedAt_ = 0;         // and its place in that list
+  bool asleep_ = false;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

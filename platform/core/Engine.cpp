@@ -56,6 +56,7 @@ void Engine::Reset() {
   engine.frameCount_ = 0;
   engine.fixedStepCount_ = 0;
   engine.frameLists_.reset();
+  engine.woken_.clear();
   ++engine.destructions_;
   engine.StructureChanged();
 }
@@ -371,6 +372,9 @@ void Engine::CollectComponents(GameObject& object, FrameLists& lists) {
   for (auto& c : object.components_) {
     const auto position = static_cast<uint32_t>(lists.all.size());
     lists.all.push_back(c.get());
+    c->listedIn_ = lists.build;
+    c->listedAt_ = position;
+    if (c->asleep_) continue;
     for (int pass = 0; pass < kPassCount; ++pass)
       if (!(c->idlePasses_ & IdleBit(pass))) lists.passes[pass].push_back(position);
   }
@@ -379,21 +383,44 @@ void Engine::CollectComponents(GameObject& object, FrameLists& lists) {
 
 void Engine::RefreshFrameLists() {
   if (!listsStale_ && !allStale_ && frameLists_) return;
-  listsStale_ = allStale_ = false;
-  ++listsBuilt_;
+  listsStale_ = allStale_ = sleepersToDrop_ = false;
+  woken_.clear();
   // The old lists are reused unless a pass still walks them.
   if (!frameLists_ || frameLists_.use_count() > 1) frameLists_ = std::make_shared<FrameLists>();
   FrameLists& lists = *frameLists_;
   lists.all.clear();
   for (auto& pass : lists.passes) pass.clear();
   lists.deactivationsAtBuild = deactivations_;
+  lists.build = ++listsBuilt_;
   for (auto& root : persistentRoots_) CollectComponents(*root, lists);
   for (auto& root : sceneRoots_) CollectComponents(*root, lists);
 }
 
 std::shared_ptr<const Engine::FrameLists> Engine::PassLists() {
-  if (listsStale_ || !frameLists_) RefreshFrameLists();
+  if (listsStale_ || !frameLists_)
+    RefreshFrameLists();
+  else if (frameLists_.use_count() == 1)
+    ApplySleepAndWake(*frameLists_);
   return frameLists_;
+}
+
+// The lists are not stale, so every component they hold still exists.
+void Engine::ApplySleepAndWake(FrameLists& lists) {
+  if (sleepersToDrop_) {
+    sleepersToDrop_ = false;
+    for (auto& pass : lists.passes) std::erase_if(pass, [&lists](uint32_t at) { return lists.all[at]->asleep_; });
+  }
+  for (const Ref<Component>& ref : woken_) {
+    const Component* c = ref.get();
+    if (!c || c->asleep_ || c->listedIn_ != lists.build) continue;
+    for (int pass = 0; pass < kPassCount; ++pass) {
+      if (c->idlePasses_ & IdleBit(pass)) continue;
+      std::vector<uint32_t>& positions = lists.passes[pass];
+      const auto at = std::lower_bound(positions.begin(), positions.end(), c->listedAt_);
+      if (at == positions.end() || *at != c->listedAt_) positions.insert(at, c->listedAt_);
+    }
+  }
+  woken_.clear();
 }
 
 std::unordered_set<const Component*> Engine::LiveComponents() const {
@@ -424,7 +451,7 @@ void Engine::RunPass(Pass pass, const Call& call) {
       }
       if (!live.contains(c)) continue;
     }
-    if (!c->started_ || c->activatedInPass_ == serial || !c->enabled_) continue;
+    if (!c->started_ || c->asleep_ || c->activatedInPass_ == serial || !c->enabled_) continue;
     if (c->deactivatedIn_ > lists->deactivationsAtBuild && !c->IsActiveAndEnabled()) continue;
     const uint64_t destructionsBefore = destructions_;
     call(*c);

@@ -98,6 +98,8 @@ class Engine {
   void OnBecameInactive(GameObject& object);
   void OnComponentAdded(GameObject& object, Component& component);
   void SetComponentEnabled(Component& component, bool enabled);
+  void OnSleep() { sleepersToDrop_ = true; }
+  void OnWake(Component& component) { woken_.emplace_back(&component); }
   bool IsLive(const GameObject& object) const;
 
   // Every component of an active object, in tree order (persistent objects first), and perhaps
@@ -137,6 +139,7 @@ class Engine {
     std::vector<Component*> all;
     std::array<std::vector<uint32_t>, kPassCount> passes;
     uint64_t deactivationsAtBuild = 0;
+    uint64_t build = 0;
   };
   static unsigned IdleBit(int pass);
   // Every component of the tree has started and takes part in no pass.
@@ -145,6 +148,8 @@ class Engine {
   // Components of every object in the tree, to tell which pointers of an older list still live.
   std::unordered_set<const Component*> LiveComponents() const;
   void RefreshFrameLists();
+  // Takes the components that fell asleep out of the pass lists and puts the woken ones back.
+  void ApplySleepAndWake(FrameLists& lists);
   // The lists as the passes need them: up to date but for objects shown again that take part in
   // no pass and have all started.
   std::shared_ptr<const FrameLists> PassLists();
@@ -183,6 +188,9 @@ class Engine {
   // Numbers the passes: a component whose object became active during a pass waits for the next.
   uint64_t passSerial_ = 0;
   uint64_t listsBuilt_ = 0;
+  // Kept lists are brought up to date with sleep and wake before a pass, never while one walks them.
+  bool sleepersToDrop_ = false;
+  std::vector<Ref<Component>> woken_;
   bool listsStale_ = true;
   // Objects became active whose components had all started and take part in no pass: the pass
   // lists stand as they are, only the list of every active component is behind.

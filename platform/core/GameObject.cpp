@@ -89,6 +89,18 @@ std::string GameObject::Path() const { return parent_ ? parent_->Path() + "/" + 
 
 void Component::SetEnabled(bool enabled) { Engine::Get().SetComponentEnabled(*this, enabled); }
 
+void Component::Sleep() {
+  if (asleep_) return;
+  asleep_ = true;
+  Engine::Get().OnSleep();
+}
+
+void Component::Wake() {
+  if (!asleep_) return;
+  asleep_ = false;
+  Engine::Get().OnWake(*this);
+}
+
 bool Component::IsActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
 
 }  // namespace pelloran

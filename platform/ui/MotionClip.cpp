@@ -54,6 +54,7 @@ void MotionClip::OnDisable() {
 void MotionClip::Play() {
   if (!Clip()) return;
   playing_ = true;
+  Wake();
   Show(0);
 }
 
@@ -64,7 +65,11 @@ void MotionClip::Show(float time) {
 
 void MotionClip::FixedUpdate(float stepSeconds) {
   if (playOnTextChange && TextChanged() && !playing_) Play();
-  if (!playing_) return;
+  if (!playing_) {
+    // Only a change of text is watched for; any other cue is a call to Play.
+    if (!playOnTextChange) Sleep();
+    return;
+  }
   const float length = Clip()->Length();
   if (time_ + stepSeconds >= length) {
     playing_ = false;

@@ -104,6 +104,13 @@ const ChangeCase kCases[] = {
      [](World& w) { w.engine.SetParent(w.target, w.stage); }, {"t.OnEnable", "t.LateUpdate"}, kPlaying},
     {"ReparentedOntoTheShelf", [](World& w) { w.PlaceTarget(w.stage); },
      [](World& w) { w.engine.SetParent(w.target, w.shelf); }, {"t.OnDisable"}, {}},
+    {"FellAsleep", [](World& w) { w.PlaceTarget(w.stage); }, [](World& w) { w.recorder->Sleep(); }, {}, {}},
+    {"Woken", [](World& w) { w.StartTarget(); w.recorder->Sleep(); }, [](World& w) { w.recorder->Wake(); },
+     {"t.LateUpdate"}, kPlaying},
+    {"ShownAgainAsleep", [](World& w) { w.StartTarget(); w.recorder->Sleep(); w.target->SetActive(false); },
+     [](World& w) { w.target->SetActive(true); }, {"t.OnEnable"}, {}},
+    {"WokenAndSleptAgain", [](World& w) { w.StartTarget(); w.recorder->Sleep(); },
+     [](World& w) { w.recorder->Wake(); w.recorder->Sleep(); }, {}, {}},
     {"SceneLoaded", [](World& w) { w.PlaceTarget(w.stage); }, [](World& w) { w.engine.LoadSceneNow("Lifecycle"); },
      {"t.OnDisable", "t.OnDestroy", "a.Awake", "a.OnEnable", "c.Awake", "c.OnEnable"},
      {"a.Start", "c.Start", "a.Update", "c.Update", "a.LateUpdate", "c.LateUpdate"}},
@@ -181,6 +188,25 @@ TEST_F(FrameListTest, AnObjectThatTakesPartInNoPassIsListedAgainWhenShownAgain) 
   pooled->SetActive(true);
   EXPECT_EQ(world_.engine.ActiveComponents()->size(), 3u);
   EXPECT_EQ(listed(), shown);
+}
+
+// Woken in any order, sleepers are called in their places in the tree, among those that never slept,
+// in the fixed steps too; a sleeper still hears its taps.
+TEST_F(FrameListTest, WokenComponentsAreCalledInTreeOrder) {
+  std::vector<Recorder*> recorders;
+  for (const char* label : {"a", "b", "c", "d"}) {
+    recorders.push_back(world_.engine.CreateObject(label, world_.stage)->AddComponent<Recorder>());
+    recorders.back()->label = label;
+  }
+  Frame();
+  for (Recorder* r : {recorders[0], recorders[2], recorders[3]}) r->Sleep();
+  Frame();
+  Take();
+  world_.engine.Tap(recorders[3]->gameObject());
+  for (Recorder* r : {recorders[3], recorders[0]}) r->Wake();
+  world_.engine.Frame(Engine::kFixedStepTicks);
+  EXPECT_EQ(Take(), (Journal{"d.OnTap", "a.FixedUpdate", "b.FixedUpdate", "d.FixedUpdate", "a.Update", "b.Update",
+                             "d.Update", "a.LateUpdate", "b.LateUpdate", "d.LateUpdate"}));
 }
 
 TEST_F(FrameListTest, ActiveComponentsFollowTheTreeOrderAndSkipInactiveObjects) {

@@ -100,6 +100,20 @@ TEST_F(MotionFlightTest, AWinsCoinsFlyFromItsBoxesToTheCounterAsTheCounterStarts
   EXPECT_TRUE(CoinsShown().empty());
 }
 
+// The flights outlive the board and rest between wins: a board loaded again has new boxes.
+TEST_F(MotionFlightTest, CoinsFlyAgainOnABoardLoadedAgain) {
+  EnterFirstBoard();
+  WinOnThreeBoxes();
+  Advance(4);
+  ASSERT_EQ(Flight().flying(), 0);
+  ASSERT_TRUE(Engine::Get().LoadSceneNow("Game1Scene"));
+  Advance(2);
+  Popups::CloseAll();
+  WinOnThreeBoxes();
+  Advance(1.76);
+  EXPECT_EQ(Flight().flying(), 3 * Flight().coinsPerBox);
+}
+
 TEST_F(MotionFlightTest, NoCoinsFlyForAMissOrAPrizeWithoutAWin) {
   EnterFirstBoard();
   Random::Queue({kNothingDraw});
