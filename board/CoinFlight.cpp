@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -55,9 +54,8 @@ int CoinFlight::flying() const {
 
 void CoinFlight::FixedUpdate(float stepSeconds) {
   WatchBoxes();
-  std::optional<Vec2> to;  // where the counter stands in this step, found once for all coins
   for (Flight& flight : flights_)
-    if (flight.active) Move(flight, stepSeconds, to);
+    if (flight.active) Move(flight, stepSeconds);
   SleepWhenIdle();
 }
 
@@ -80,7 +78,8 @@ void CoinFlight::SleepWhenIdle() {
 void CoinFlight::WatchBoxes() {
   int order = 0;
   for (int id = 0; id < GameWrapper::kBoxCount; ++id) {
-    const GameBoxBase* box = GameWrapper::Box(id);
+    const GameBoxBase* box = watched_[id].get();
+    if (!box) box = GameWrapper::Box(id);
     const auto now = box ? box->state : GameBoxBase::State::Init;
     if (box && seen_[id] == GameBoxBase::State::CoinAnimationPhase1 && now != seen_[id])
       Launch(box->gameObject(), order++);
@@ -108,7 +107,7 @@ void CoinFlight::Launch(const GameObject& box, int order) {
 }
 
 // Along a quadratic curve from the box, bowed through its bend, to the counter.
-void CoinFlight::Move(Flight& flight, float stepSeconds, std::optional<Vec2>& to) {
+void CoinFlight::Move(Flight& flight, float stepSeconds) {
   GameObject& coin = *flight.coin;
   flight.time += stepSeconds;
   const float length = clip_->Length();
@@ -119,11 +118,21 @@ void CoinFlight::Move(Flight& flight, float stepSeconds, std::optional<Vec2>& to
   }
   if (flight.time < 0) return;
   const float p = ease.Evaluate(flight.time / length), q = 1 - p;
-  if (!to) to = Local(Centre(*target));
-  coin.rect.anchoredPosition = {q * q * flight.from.x + 2 * q * p * flight.bend.x + p * p * to->x,
-                                q * q * flight.from.y + 2 * q * p * flight.bend.y + p * p * to->y};
+  const Vec2 to = CounterPoint();
+  coin.rect.anchoredPosition = {q * q * flight.from.x + 2 * q * p * flight.bend.x + p * p * to.x,
+                                q * q * flight.from.y + 2 * q * p * flight.bend.y + p * p * to.y};
   if (flight.pose) flight.pose->pose = clip_->PoseAt(flight.time);
   if (!coin.activeSelf()) coin.SetActive(true);
+}
+
+// The layout stands still between the fixed steps of one frame: found once a frame for all coins.
+Vec2 CoinFlight::CounterPoint() {
+  const int64_t frame = Engine::Get().FrameCount();
+  if (counterFrame_ != frame) {
+    counterFrame_ = frame;
+    counterPoint_ = Local(Centre(*target));
+  }
+  return counterPoint_;
 }
 
 Vec2 CoinFlight::Centre(const GameObject& object) {

@@ -1,6 +1,5 @@
 #pragma once
 #include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,7 +51,8 @@ class CoinFlight : public Component {
   void WatchBoxes();
   void SleepWhenIdle();
   void Launch(const GameObject& box, int order);
-  void Move(Flight& flight, float stepSeconds, std::optional<Vec2>& to);
+  void Move(Flight& flight, float stepSeconds);
+  Vec2 CounterPoint();
   Vec2 Local(Vec2 canvasPoint) const;
   static Vec2 Centre(const GameObject& object);
 
@@ -62,6 +62,8 @@ class CoinFlight : public Component {
   AnimationClip clip_;
   int launched_ = 0;  // coins sent off, for the turn of their bows
   int sceneListener_ = 0;
+  int64_t counterFrame_ = -1;
+  Vec2 counterPoint_;
 };
 
 }  // namespace pelloran

@@ -39,8 +39,9 @@ void TapFeedback::OnTap() {
 }
 
 void TapFeedback::PlaySound() {
+  if (!playSound || !VolumeButton::VolumeOn()) return;
   auto* sound = gameObject().GetComponent<AudioSource>();
-  if (!playSound || !sound || !VolumeButton::VolumeOn()) return;
+  if (!sound) return;
   sound->SetVolume(PopupSettings::GetVolumeEffects());
   sound->Play();
 }

@@ -56,11 +56,21 @@ void MissionItem::VisitFields(FieldVisitor& v) {
   v.Observe("reward", GetReward());
 }
 
-std::string MissionItem::Key(const char* suffix) const { return StorageKeys::Mission(EnumName(missionType), suffix); }
-std::string MissionItem::GetCounterKey() const { return Key(StorageKeys::kMissionCounterSuffix); }
-std::string MissionItem::GetTargetKey() const { return Key(StorageKeys::kMissionTargetSuffix); }
-std::string MissionItem::GetRewardCollectedKey() const { return Key(StorageKeys::kMissionRewardCollectedSuffix); }
-std::string MissionItem::GetRewardFactorKey() const { return Key(StorageKeys::kMissionRewardFactorSuffix); }
+const MissionItem::StoreKeys& MissionItem::Keys() const {
+  if (!keys_ || keys_->type != missionType) {
+    const std::string type = EnumName(missionType);
+    keys_ = StoreKeys{missionType, StorageKeys::Mission(type, StorageKeys::kMissionCounterSuffix),
+                      StorageKeys::Mission(type, StorageKeys::kMissionTargetSuffix),
+                      StorageKeys::Mission(type, StorageKeys::kMissionRewardCollectedSuffix),
+                      StorageKeys::Mission(type, StorageKeys::kMissionRewardFactorSuffix)};
+  }
+  return *keys_;
+}
+
+const std::string& MissionItem::GetCounterKey() const { return Keys().counter; }
+const std::string& MissionItem::GetTargetKey() const { return Keys().target; }
+const std::string& MissionItem::GetRewardCollectedKey() const { return Keys().rewardCollected; }
+const std::string& MissionItem::GetRewardFactorKey() const { return Keys().rewardFactor; }
 
 int MissionItem::Counter() const { return Prefs::GetInt(GetCounterKey()); }
 int MissionItem::Target() const { return Prefs::GetInt(GetTargetKey()); }

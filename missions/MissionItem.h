@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "missions/MissionPopupWrapper.h"
@@ -33,10 +34,10 @@ class MissionItem : public Component {
 
   void VisitFields(FieldVisitor& v) override;
 
-  std::string GetCounterKey() const;
-  std::string GetTargetKey() const;
-  std::string GetRewardCollectedKey() const;
-  std::string GetRewardFactorKey() const;
+  const std::string& GetCounterKey() const;
+  const std::string& GetTargetKey() const;
+  const std::string& GetRewardCollectedKey() const;
+  const std::string& GetRewardFactorKey() const;
 
   // A new set drew this mission: counter 0, the kind's target, reward not taken.
   void InitializeMission(int factor);
@@ -53,7 +54,13 @@ class MissionItem : public Component {
   static void ResetStoredProgress(MissionType type);
 
  private:
-  std::string Key(const char* suffix) const;
+  // The row's four store keys, spelt out again only when its kind changes: the board asks for
+  // them after every spin.
+  struct StoreKeys {
+    MissionType type;
+    std::string counter, target, rewardCollected, rewardFactor;
+  };
+  const StoreKeys& Keys() const;
   int Counter() const;
   int Target() const;
   bool RewardTaken() const;
@@ -63,6 +70,8 @@ class MissionItem : public Component {
   void ShowBar(int width);
   void ShowCollected();
   void SetDescriptionColour(Color colour);
+
+  mutable std::optional<StoreKeys> keys_;
 };
 
 }  // namespace pelloran

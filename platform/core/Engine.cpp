@@ -56,7 +56,7 @@ void Engine::Reset() {
   engine.frameCount_ = 0;
   engine.fixedStepCount_ = 0;
   engine.frameLists_.reset();
-  engine.woken_.clear();
+  engine.sleptOrWoken_.clear();
   ++engine.destructions_;
   engine.StructureChanged();
 }
@@ -255,13 +255,27 @@ GameObject* Engine::FindWithTag(const std::string& tag) const {
 
 // ---- activation ----
 
-// A pooled object shown again (a flying coin) need not rebuild the pass lists.
+// The kept lists go on holding what went inactive: a tree shown again that they hold changes no
+// list, and a pooled object that takes part in no pass (a flying coin) none of the pass lists.
 void Engine::OnBecameActive(GameObject& object) {
-  if (TakesNoPass(object))
+  bool unstarted = false;
+  if (frameLists_ && !listsStale_ && StillListed(object, frameLists_->build, unstarted))
+    startScanDue_ = startScanDue_ || unstarted;
+  else if (TakesNoPass(object))
     allStale_ = true;
   else
     StructureChanged();
   AwakeAndEnable(object);
+}
+
+bool Engine::StillListed(const GameObject& object, uint64_t build, bool& unstarted) {
+  for (const auto& c : object.components_) {
+    if (c->listedIn_ != build) return false;
+    unstarted = unstarted || !c->started_;
+  }
+  for (const auto& child : object.children_)
+    if (child->activeSelf() && !StillListed(*child, build, unstarted)) return false;
+  return true;
 }
 
 bool Engine::TakesNoPass(const GameObject& object) {
@@ -383,8 +397,8 @@ void Engine::CollectComponents(GameObject& object, FrameLists& lists) {
 
 void Engine::RefreshFrameLists() {
   if (!listsStale_ && !allStale_ && frameLists_) return;
-  listsStale_ = allStale_ = sleepersToDrop_ = false;
-  woken_.clear();
+  listsStale_ = allStale_ = false;
+  sleptOrWoken_.clear();
   // The old lists are reused unless a pass still walks them.
   if (!frameLists_ || frameLists_.use_count() > 1) frameLists_ = std::make_shared<FrameLists>();
   FrameLists& lists = *frameLists_;
@@ -399,28 +413,26 @@ void Engine::RefreshFrameLists() {
 std::shared_ptr<const Engine::FrameLists> Engine::PassLists() {
   if (listsStale_ || !frameLists_)
     RefreshFrameLists();
-  else if (frameLists_.use_count() == 1)
+  else if (!sleptOrWoken_.empty() && frameLists_.use_count() == 1)
     ApplySleepAndWake(*frameLists_);
   return frameLists_;
 }
 
-// The lists are not stale, so every component they hold still exists.
+// Each pass list stays in tree order; a component that slept and woke again since is where it was.
 void Engine::ApplySleepAndWake(FrameLists& lists) {
-  if (sleepersToDrop_) {
-    sleepersToDrop_ = false;
-    for (auto& pass : lists.passes) std::erase_if(pass, [&lists](uint32_t at) { return lists.all[at]->asleep_; });
-  }
-  for (const Ref<Component>& ref : woken_) {
+  for (const Ref<Component>& ref : sleptOrWoken_) {
     const Component* c = ref.get();
-    if (!c || c->asleep_ || c->listedIn_ != lists.build) continue;
+    if (!c || c->listedIn_ != lists.build) continue;
     for (int pass = 0; pass < kPassCount; ++pass) {
       if (c->idlePasses_ & IdleBit(pass)) continue;
       std::vector<uint32_t>& positions = lists.passes[pass];
       const auto at = std::lower_bound(positions.begin(), positions.end(), c->listedAt_);
-      if (at == positions.end() || *at != c->listedAt_) positions.insert(at, c->listedAt_);
+      const bool listed = at != positions.end() && *at == c->listedAt_;
+      if (c->asleep_ && listed) positions.erase(at);
+      if (!c->asleep_ && !listed) positions.insert(at, c->listedAt_);
     }
   }
-  woken_.clear();
+  sleptOrWoken_.clear();
 }
 
 std::unordered_set<const Component*> Engine::LiveComponents() const {

@@ -98,8 +98,8 @@ class Engine {
   void OnBecameInactive(GameObject& object);
   void OnComponentAdded(GameObject& object, Component& component);
   void SetComponentEnabled(Component& component, bool enabled);
-  void OnSleep() { sleepersToDrop_ = true; }
-  void OnWake(Component& component) { woken_.emplace_back(&component); }
+  // A component fell asleep or woke.
+  void OnSleepOrWake(Component& component) { sleptOrWoken_.emplace_back(&component); }
   bool IsLive(const GameObject& object) const;
 
   // Every component of an active object, in tree order (persistent objects first), and perhaps
@@ -144,6 +144,8 @@ class Engine {
   static unsigned IdleBit(int pass);
   // Every component of the tree has started and takes part in no pass.
   static bool TakesNoPass(const GameObject& object);
+  // Every component of the tree is in the lists of that build; `unstarted` when one has not started.
+  static bool StillListed(const GameObject& object, uint64_t build, bool& unstarted);
   static void CollectComponents(GameObject& object, FrameLists& lists);
   // Components of every object in the tree, to tell which pointers of an older list still live.
   std::unordered_set<const Component*> LiveComponents() const;
@@ -189,8 +191,7 @@ class Engine {
   uint64_t passSerial_ = 0;
   uint64_t listsBuilt_ = 0;
   // Kept lists are brought up to date with sleep and wake before a pass, never while one walks them.
-  bool sleepersToDrop_ = false;
-  std::vector<Ref<Component>> woken_;
+  std::vector<Ref<Component>> sleptOrWoken_;
   bool listsStale_ = true;
   // Objects became active whose components had all started and take part in no pass: the pass
   // lists stand as they are, only the list of every active component is behind.

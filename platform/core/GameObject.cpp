@@ -92,13 +92,13 @@ void Component::SetEnabled(bool enabled) { Engine::Get().SetComponentEnabled(*th
 void Component::Sleep() {
   if (asleep_) return;
   asleep_ = true;
-  Engine::Get().OnSleep();
+  Engine::Get().OnSleepOrWake(*this);
 }
 
 void Component::Wake() {
   if (!asleep_) return;
   asleep_ = false;
-  Engine::Get().OnWake(*this);
+  Engine::Get().OnSleepOrWake(*this);
 }
 
 bool Component::IsActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }

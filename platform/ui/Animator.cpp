@@ -60,6 +60,7 @@ bool Animator::GetBool(const std::string& name) const {
 void Animator::Enter(const std::string& state) {
   state_ = state;
   stateTime_ = 0;
+  Wake();
   ShowFrame();
 }
 
@@ -85,6 +86,15 @@ void Animator::Update(float frameSeconds) {
   const AnimationState& state = controller_->states.at(state_);
   if (!state.loop && !state.next.empty() && stateTime_ >= state.Length()) Enter(state.next);
   ShowFrame();
+  if (Settled()) Sleep();
+}
+
+// The state shows its picture and pose for good: only a trigger or a bool can change them now.
+bool Animator::Settled() const {
+  const AnimationState& state = controller_->states.at(state_);
+  if (!state.next.empty()) return false;
+  if (state.loop) return state.frames.size() <= 1 && state.tweens.empty();
+  return stateTime_ >= state.Length();
 }
 
 TweenPose Animator::pose() const {

@@ -34,6 +34,7 @@ class Animator : public Component {
   void Enter(const std::string& state);
   void TakeTransition();
   void ShowFrame();
+  bool Settled() const;
   bool Knows(const std::vector<std::string>& names, const std::string& name) const;
 
   std::shared_ptr<const AnimationController> controller_;

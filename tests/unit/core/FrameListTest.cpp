@@ -182,12 +182,39 @@ TEST_F(FrameListTest, AnObjectThatTakesPartInNoPassIsListedAgainWhenShownAgain) 
   const Journal shown{"Director", "Inert", "LateOnly"};
   ASSERT_EQ(listed(), shown);
   pooled->SetActive(false);
-  world_.engine.CreateObject("Newcomer", world_.stage);
+  world_.engine.CreateObject("Newcomer", world_.stage)->AddComponent<LateOnly>();
   Frame();
-  EXPECT_EQ(world_.engine.ActiveComponents()->size(), 2u);
-  pooled->SetActive(true);
   EXPECT_EQ(world_.engine.ActiveComponents()->size(), 3u);
-  EXPECT_EQ(listed(), shown);
+  pooled->SetActive(true);
+  EXPECT_EQ(world_.engine.ActiveComponents()->size(), 4u);
+  EXPECT_EQ(listed(), (Journal{"Director", "Inert", "LateOnly", "LateOnly"}));
+}
+
+// The kept lists hold what went inactive: shown again before any rebuild, a tree is called again
+// without one, and a tree the lists never held is found.
+TEST_F(FrameListTest, ATreeShownAgainIsCalledWhetherTheListsHeldItOrNot) {
+  world_.StartTarget();
+  GameObject* hidden = world_.engine.CreateObject("Hidden", world_.shelf);
+  hidden->AddComponent<Recorder>()->label = "h";
+  Frame();
+  world_.target->SetActive(false);
+  Frame();
+  const uint64_t build = world_.engine.ActiveComponentsBuild();
+  world_.target->SetActive(true);
+  world_.engine.SetParent(hidden, world_.stage);
+  Take();
+  Frame();
+  EXPECT_EQ(Take(), (Journal{"h.Start", "t.Update", "h.Update", "t.LateUpdate", "h.LateUpdate"}));
+  world_.target->SetActive(false);
+  Frame();
+  world_.target->SetActive(true);
+  world_.engine.ActiveComponents();
+  const uint64_t later = world_.engine.ActiveComponentsBuild();
+  Frame();
+  EXPECT_EQ(world_.engine.ActiveComponentsBuild(), later) << "shown again, listed still";
+  EXPECT_GT(later, build);
+  EXPECT_EQ(Take(), (Journal{"t.OnDisable", "h.Update", "h.LateUpdate", "t.OnEnable", "t.Update", "h.Update",
+                             "t.LateUpdate", "h.LateUpdate"}));
 }
 
 // Woken in any order, sleepers are called in their places in the tree, among those that never slept,
