@@ -47,8 +47,14 @@ void GameBoxBase::Update(float frameSeconds) {
   if (state == State::ResetState && Due()) ResetState();
 }
 
+uint64_t& GameBoxBase::StateChangeCount() {
+  static uint64_t count = 0;
+  return count;
+}
+
 void GameBoxBase::SetState(State next) {
   state = next;
+  ++StateChangeCount();
   Wake();
   for (const Ref<Component>& watcher : stateWatchers_)
     if (Component* c = watcher.get()) c->Wake();

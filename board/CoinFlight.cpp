@@ -60,26 +60,32 @@ void CoinFlight::FixedUpdate(float stepSeconds) {
 }
 
 // With no coin in the air and no box about to send one, only a box's change of state can give
-// work: the flight sleeps, watching every box of the board, until one comes.
+// work: the flight sleeps, watched by every box of the board, until one comes.
 void CoinFlight::SleepWhenIdle() {
   if (flying() > 0) return;
   if (std::find(seen_.begin(), seen_.end(), GameBoxBase::State::CoinAnimationPhase1) != seen_.end()) return;
-  for (int id = 0; id < GameWrapper::kBoxCount; ++id) {
-    GameBoxBase* box = GameWrapper::Box(id);
-    if (!box) return;
-    if (watched_[id] == box) continue;
-    box->WatchState(*this);
-    watched_[id] = box;
-  }
+  for (int id = 0; id < GameWrapper::kBoxCount; ++id)
+    if (!Watched(id)) return;
   Sleep();
+}
+
+// The board's box of that id, which wakes the flight whenever its state changes.
+GameBoxBase* CoinFlight::Watched(int id) {
+  if (GameBoxBase* box = watched_[id].get()) return box;
+  GameBoxBase* box = GameWrapper::Box(id);
+  if (!box) return nullptr;
+  box->WatchState(*this);
+  watched_[id] = box;
+  return box;
 }
 
 // A box leaves its second coin phase exactly when its coins fly and the counter starts.
 void CoinFlight::WatchBoxes() {
+  if (seenChanges_ == GameBoxBase::StateChanges()) return;
+  seenChanges_ = GameBoxBase::StateChanges();
   int order = 0;
   for (int id = 0; id < GameWrapper::kBoxCount; ++id) {
-    const GameBoxBase* box = watched_[id].get();
-    if (!box) box = GameWrapper::Box(id);
+    const GameBoxBase* box = Watched(id);
     const auto now = box ? box->state : GameBoxBase::State::Init;
     if (box && seen_[id] == GameBoxBase::State::CoinAnimationPhase1 && now != seen_[id])
       Launch(box->gameObject(), order++);

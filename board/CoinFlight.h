@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,7 @@ class CoinFlight : public Component {
   };
   void WatchBoxes();
   void SleepWhenIdle();
+  GameBoxBase* Watched(int id);
   void Launch(const GameObject& box, int order);
   void Move(Flight& flight, float stepSeconds);
   Vec2 CounterPoint();
@@ -63,6 +65,7 @@ class CoinFlight : public Component {
   int launched_ = 0;  // coins sent off, for the turn of their bows
   int sceneListener_ = 0;
   int64_t counterFrame_ = -1;
+  uint64_t seenChanges_ = UINT64_MAX;  // the boxes' count of changes when last looked at
   Vec2 counterPoint_;
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/ComponentRegistry.h"
@@ -70,6 +71,8 @@ class GameBoxBase : public Component, public Tappable {
   // change of its state, as the box itself is.
   void WatchState(Component& watcher);
   bool AtRest() const { return state == State::Unopened; }
+  // Counts every change of state of any box, never reset: an unchanged count means no box changed.
+  static uint64_t StateChanges() { return StateChangeCount(); }
 
  private:
   void BuildProbabilities();
@@ -90,6 +93,7 @@ class GameBoxBase : public Component, public Tappable {
   void BombWaitingStep(float frameSeconds);
   void SetFaceRotation(Vec3 euler);
   void SetState(State next);
+  static uint64_t& StateChangeCount();
 
   std::vector<Ref<Component>> stateWatchers_;
 };

@@ -9,6 +9,7 @@
 namespace pelloran {
 
 class GameObject;
+class Tappable;
 
 // A behaviour attached to an object. The engine calls the lifecycle callbacks in
 // the order written down in docs/engine.md.
@@ -49,6 +50,8 @@ class Component : public Lifetime {
   void Sleep();
   void Wake();
   bool asleep() const { return asleep_; }
+  // The component as one that reacts to taps, or null; the type is tested once.
+  Tappable* AsTappable();
   // Enabled and on an object that is active in the hierarchy.
   bool IsActiveAndEnabled() const;
 
@@ -63,6 +66,8 @@ class Component : public Lifetime {
   uint64_t listedIn_ = 0;         // the engine's build of its list of active components that holds it
   uint32_t listedAt_ = 0;         // and its place in that list
   bool asleep_ = false;
+  bool tappableKnown_ = false;
+  Tappable* tappable_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

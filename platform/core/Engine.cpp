@@ -559,7 +559,7 @@ bool Engine::DeliverTap(GameObject& object) {
   auto components = RefsOf(object.components_);
   for (auto& ref : components) {
     Component* c = ref.get();
-    auto* tappable = dynamic_cast<Tappable*>(c);
+    Tappable* tappable = c ? c->AsTappable() : nullptr;
     if (!tappable || !c->IsActiveAndEnabled()) continue;
     handled = true;
     Guard(*c, "OnTap", [&] { tappable->OnTap(); });

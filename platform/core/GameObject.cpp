@@ -89,6 +89,14 @@ std::string GameObject::Path() const { return parent_ ? parent_->Path() + "/" + 
 
 void Component::SetEnabled(bool enabled) { Engine::Get().SetComponentEnabled(*this, enabled); }
 
+Tappable* Component::AsTappable() {
+  if (!tappableKnown_) {
+    tappable_ = dynamic_cast<Tappable*>(this);
+    tappableKnown_ = true;
+  }
+  return tappable_;
+}
+
 void Component::Sleep() {
   if (asleep_) return;
   asleep_ = true;
