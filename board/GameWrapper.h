@@ -129,6 +129,9 @@ class GameWrapper : public Component, public IGameWrapper {
   // Registry of the current board's boxes.
   static GameBoxBase* Box(int boxId);
   static int RegisteredBoxCount();
+  // The boxes of ids 0 up to the count of registered ones, in id order.
+  template <class Visit>
+  static void ForEachBox(Visit&& visit);
   // False when the registry is missing or the id is taken.
   static bool RegisterBox(GameBoxBase& box);
 
@@ -169,6 +172,16 @@ class GameWrapper : public Component, public IGameWrapper {
 };
 
 inline GameWrapper::Statics GameWrapper::statics{};
+
+template <class Visit>
+void GameWrapper::ForEachBox(Visit&& visit) {
+  if (!statics.boxStateDictionary) return;
+  const int count = RegisteredBoxCount();
+  for (const auto& [id, box] : *statics.boxStateDictionary) {
+    if (id >= count) break;
+    if (id >= 0 && box) visit(*box);
+  }
+}
 
 }  // namespace pelloran
 

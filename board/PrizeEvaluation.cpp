@@ -24,16 +24,9 @@ constexpr float kGreatLabelChance = 0.5f;
 // How many open boxes show each prize level (kPrizeLevel1 to kSpecialItemLevel; kNoPrize unused).
 using PrizeCounts = std::array<int, kSpecialItemLevel + 1>;
 
-template <class Visit>
-void ForEachRegisteredBox(Visit visit) {
-  const int count = GameWrapper::RegisteredBoxCount();
-  for (int id = 0; id < count; ++id)
-    if (GameBoxBase* box = GameWrapper::Box(id)) visit(*box);
-}
-
 PrizeCounts CountOpenPrizes() {
   PrizeCounts counts{};
-  ForEachRegisteredBox([&](GameBoxBase& box) {
+  GameWrapper::ForEachBox([&](GameBoxBase& box) {
     if (box.state == GameBoxBase::State::OpenedPrize && box.prizeLevel >= kPrizeLevel1 &&
         box.prizeLevel <= kSpecialItemLevel)
       ++counts[box.prizeLevel];
@@ -113,7 +106,7 @@ void GameWrapper::CheckForPrizes() {
 }
 
 void GameWrapper::ResetStateForLevel(int level) {
-  ForEachRegisteredBox([&](GameBoxBase& box) {
+  GameWrapper::ForEachBox([&](GameBoxBase& box) {
     if (box.state == GameBoxBase::State::OpenedPrize && box.prizeLevel == level) box.CheckIfWinNeeded(level);
   });
 }

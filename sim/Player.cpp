@@ -148,13 +148,13 @@ void Tapper::Tap() {
 }
 
 bool Tapper::SetOffWaitingBomb() {
-  for (int id = 0; id < GameWrapper::RegisteredBoxCount(); ++id) {
-    GameBoxBase* box = GameWrapper::Box(id);
-    if (!box || box->state != GameBoxBase::State::OpenedBombWaiting) continue;
-    Engine::Get().Tap(box->gameObject());
-    return true;
-  }
-  return false;
+  GameBoxBase* waiting = nullptr;
+  GameWrapper::ForEachBox([&waiting](GameBoxBase& box) {
+    if (!waiting && box.state == GameBoxBase::State::OpenedBombWaiting) waiting = &box;
+  });
+  if (!waiting) return false;
+  Engine::Get().Tap(waiting->gameObject());
+  return true;
 }
 
 const std::vector<PolicyStep>& PolicySteps() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/Fields.h"
@@ -15,9 +16,12 @@ class Tappable;
 // the order written down in docs/engine.md.
 class Component : public Lifetime {
  public:
+  static constexpr unsigned kIdleUpdate = 1, kIdleFixedUpdate = 2, kIdleLateUpdate = 4;
   ~Component() override = default;
 
   virtual const char* TypeName() const = 0;
+  // The frame passes the class takes no part in (see PassesSkippedBy).
+  virtual unsigned PassesSkipped() const { return 0; }
   GameObject& gameObject() const { return *owner_; }
 
   // The scene-set fields (read from scene files) and observable state (shown by
@@ -34,8 +38,9 @@ class Component : public Lifetime {
   virtual void OnDisable() {}
   // Before the first frame in which the component is active.
   virtual void Start() {}
-  // A class that does not override one of the three frame callbacks leaves that pass after
-  // its first call, so idle components cost nothing; an override need not call these.
+  // A class that does not override one of the three frame callbacks takes no part in that pass:
+  // its component macro tells the engine so, and a class without it leaves the pass after the
+  // first call. An override need not call these.
   virtual void Update(float /*frameSeconds*/) { idlePasses_ |= kIdleUpdate; }
   virtual void FixedUpdate(float /*stepSeconds*/) { idlePasses_ |= kIdleFixedUpdate; }
   // After the frame has been drawn.
@@ -58,7 +63,6 @@ class Component : public Lifetime {
  private:
   friend class GameObject;
   friend class Engine;
-  static constexpr unsigned kIdleUpdate = 1, kIdleFixedUpdate = 2, kIdleLateUpdate = 4;
   GameObject* owner_ = nullptr;
   unsigned idlePasses_ = 0;
   uint64_t activatedInPass_ = 0;  // the engine's pass during which the object last became active
@@ -73,6 +77,18 @@ class Component : public Lifetime {
   bool started_ = false;
   bool enableCalled_ = false;
 };
+
+// The frame passes whose callback the class leaves to Component: the engine never calls those.
+template <class T>
+constexpr unsigned PassesSkippedBy() {
+  unsigned skipped = 0;
+  if constexpr (std::is_same_v<decltype(&T::Update), void (Component::*)(float)>) skipped |= Component::kIdleUpdate;
+  if constexpr (std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)(float)>)
+    skipped |= Component::kIdleFixedUpdate;
+  if constexpr (std::is_same_v<decltype(&T::LateUpdate), void (Component::*)(float)>)
+    skipped |= Component::kIdleLateUpdate;
+  return skipped;
+}
 
 // Components that react to a tap of their object.
 class Tappable {

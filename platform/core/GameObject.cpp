@@ -79,6 +79,7 @@ void GameObject::SetAsLastSibling() {
 
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
   component->owner_ = this;
+  component->idlePasses_ |= component->PassesSkipped();
   components_.push_back(std::move(component));
   Component* added = components_.back().get();
   Engine::Get().OnComponentAdded(*this, *added);

@@ -30,6 +30,8 @@ void Animator::Awake() {
     return;
   }
   for (const auto& name : controller_->bools) bools_.emplace(name, false);
+  renderer_ = gameObject().GetComponent<SpriteRenderer>();
+  if (!renderer_) image_ = gameObject().GetComponent<Image>();
   Enter(controller_->defaultState);
 }
 
@@ -59,6 +61,7 @@ bool Animator::GetBool(const std::string& name) const {
 
 void Animator::Enter(const std::string& state) {
   state_ = state;
+  current_ = &controller_->states.at(state_);
   stateTime_ = 0;
   Wake();
   ShowFrame();
@@ -83,7 +86,7 @@ void Animator::TakeTransition() {
 void Animator::Update(float frameSeconds) {
   if (!controller_) return;
   stateTime_ += frameSeconds;
-  const AnimationState& state = controller_->states.at(state_);
+  const AnimationState& state = *current_;
   if (!state.loop && !state.next.empty() && stateTime_ >= state.Length()) Enter(state.next);
   ShowFrame();
   if (Settled()) Sleep();
@@ -91,7 +94,7 @@ void Animator::Update(float frameSeconds) {
 
 // The state shows its picture and pose for good: only a trigger or a bool can change them now.
 bool Animator::Settled() const {
-  const AnimationState& state = controller_->states.at(state_);
+  const AnimationState& state = *current_;
   if (!state.next.empty()) return false;
   if (state.loop) return state.frames.size() <= 1 && state.tweens.empty();
   return stateTime_ >= state.Length();
@@ -104,7 +107,7 @@ TweenPose Animator::pose() const {
 
 void Animator::ShowFrame() {
   if (!controller_) return;
-  const AnimationState& state = controller_->states.at(state_);
+  const AnimationState& state = *current_;
   if (state.frames.empty()) return;
   auto index = static_cast<size_t>(stateTime_ * state.fps);
   index = state.loop ? index % state.frames.size() : std::min(index, state.frames.size() - 1);
@@ -113,10 +116,10 @@ void Animator::ShowFrame() {
   auto show = [&frame](SpriteRef& sprite) {
     if (sprite.path != frame) sprite.path = frame;
   };
-  if (auto* renderer = gameObject().GetComponent<SpriteRenderer>())
-    show(renderer->sprite);
-  else if (auto* image = gameObject().GetComponent<Image>())
-    show(image->sprite);
+  if (renderer_)
+    show(renderer_->sprite);
+  else if (image_)
+    show(image_->sprite);
 }
 
 PELLORAN_REGISTER_COMPONENT(Animator)

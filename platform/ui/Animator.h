@@ -8,6 +8,9 @@
 
 namespace pelloran {
 
+class Image;
+class SpriteRenderer;
+
 // Plays an animation controller on the sprite renderer (or image) of its object:
 // triggers and boolean parameters move it between states; frames advance with the
 // frame time, so headless runs play it on the virtual clock.
@@ -39,6 +42,10 @@ class Animator : public Component {
 
   std::shared_ptr<const AnimationController> controller_;
   std::string state_;
+  const AnimationState* current_ = nullptr;  // state_'s, in the controller
+  // Where the frames show, found once: components stay as long as their object.
+  SpriteRenderer* renderer_ = nullptr;
+  Image* image_ = nullptr;
   float stateTime_ = 0;
   std::set<std::string> pendingTriggers_;
   std::map<std::string, bool> bools_;

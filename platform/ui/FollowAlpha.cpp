@@ -1,19 +1,20 @@
 #include "platform/ui/FollowAlpha.h"
 
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "platform/core/GameObject.h"
 
 namespace pelloran {
 
 void FollowAlpha::Awake() {
   if (!source && gameObject().parent()) source = gameObject().parent()->GetComponent<Image>();
+  text_ = gameObject().GetComponent<Text>();
+  image_ = gameObject().GetComponent<Image>();
 }
 
 void FollowAlpha::Update(float) {
   if (!source) return;
   const float alpha = source->color.a;
-  if (auto* text = gameObject().GetComponent<Text>()) text->color.a = alpha;
-  if (auto* image = gameObject().GetComponent<Image>()) image->color.a = alpha;
+  if (text_) text_->color.a = alpha;
+  if (image_) image_->color.a = alpha;
 }
 
 PELLORAN_REGISTER_COMPONENT(FollowAlpha)

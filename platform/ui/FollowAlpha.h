@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/ComponentRegistry.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace pelloran {
 
@@ -16,6 +17,11 @@ class FollowAlpha : public Component {
   void Awake() override;
   void Update(float frameSeconds) override;
   void OnEnable() override { Update(0); }
+
+ private:
+  // This object's own, found once: components stay as long as their object.
+  Text* text_ = nullptr;
+  Image* image_ = nullptr;
 };
 
 }  // namespace pelloran
