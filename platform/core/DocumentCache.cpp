@@ -15,8 +15,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-// A file written this long before it was read cannot be written again with the same time stamp.
-constexpr int64_t kSettledNanos = 2'000'000'000;
 // Tests write files into fresh temporary folders; beyond this many files the cache starts afresh.
 constexpr size_t kMaxEntries = 1024;
 
@@ -62,6 +60,7 @@ struct Entry {
 struct Cache {
   std::mutex mutex;
   std::unordered_map<std::string, Entry> entries;
+  int64_t settledNanos = DocumentCache::kSettledAge.count();
 };
 
 Cache& TheCache() {
@@ -69,8 +68,8 @@ Cache& TheCache() {
   return cache;
 }
 
-bool Settled(const Stamp& stamp, int64_t readAt) {
-  return readAt - std::max(stamp.modified, stamp.changed) > kSettledNanos;
+bool Settled(const Cache& cache, const Stamp& stamp, int64_t readAt) {
+  return readAt - std::max(stamp.modified, stamp.changed) > cache.settledNanos;
 }
 
 // Reads and parses the file, or keeps what was parsed when its bytes are the same.
@@ -84,7 +83,7 @@ DocumentCache::Document Refresh(Cache& cache, const std::string& key, const Stam
   const auto it = cache.entries.find(key);
   if (it != cache.entries.end() && it->second.text == *text) {
     it->second.stamp = stamp;
-    it->second.settled = Settled(stamp, readAt);
+    it->second.settled = Settled(cache, stamp, readAt);
     return {it->second.json, ""};
   }
   std::shared_ptr<const Json> json;
@@ -95,7 +94,7 @@ DocumentCache::Document Refresh(Cache& cache, const std::string& key, const Stam
     return {nullptr, std::string("is not valid JSON: ") + e.what()};
   }
   if (cache.entries.size() >= kMaxEntries) cache.entries.clear();
-  cache.entries[key] = Entry{stamp, *text, json, Settled(stamp, readAt)};
+  cache.entries[key] = Entry{stamp, *text, json, Settled(cache, stamp, readAt)};
   return {json, ""};
 }
 
@@ -120,6 +119,12 @@ void DocumentCache::Clear() {
   Cache& cache = TheCache();
   const std::lock_guard lock(cache.mutex);
   cache.entries.clear();
+}
+
+void DocumentCache::SetSettledAge(std::chrono::nanoseconds age) {
+  Cache& cache = TheCache();
+  const std::lock_guard lock(cache.mutex);
+  cache.settledNanos = age.count();
 }
 
 }  // namespace pelloran

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -19,9 +20,15 @@ class DocumentCache {
     std::string error;                           // then why: "cannot be read", "is not valid JSON: ..."
   };
 
+  // How long before it is read a file must have been written for its stamp alone to tell a
+  // change: longer than any file system's time stamps take to tick.
+  static constexpr std::chrono::nanoseconds kSettledAge = std::chrono::seconds(2);
+
   // The same json pointer is given back for as long as the file stays the same.
   static Document Read(const std::filesystem::path& file);
   static void Clear();
+  // Tests that look at the stamps alone set a negative age: every file is then settled at once.
+  static void SetSettledAge(std::chrono::nanoseconds age);
 };
 
 }  // namespace pelloran
