@@ -1,11 +1,10 @@
 #include "platform/core/PrefabExpander.h"
 
 #include <algorithm>
-#include <mutex>
 #include <nlohmann/json.hpp>
-#include <unordered_map>
 
 #include "platform/core/DocumentCache.h"
+#include "platform/core/KeptByKey.h"
 
 namespace pelloran {
 namespace {
@@ -13,8 +12,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kMaxPrefabDepth = 16;
-// Tests lay out files in fresh temporary folders; beyond this many files the cache starts afresh.
-constexpr size_t kMaxEntries = 512;
 
 // The path of an object for messages, before it is built.
 std::string Where(const std::string& parentPath, const Json& json) {
@@ -146,9 +143,11 @@ class Expander {
   std::vector<std::pair<fs::path, std::shared_ptr<const Json>>> sources_;
 };
 
-std::shared_ptr<const ExpandedFile> LayOut(const fs::path& file, const std::shared_ptr<const Json>& document,
-                                           PrefabExpander::Kind kind, const fs::path& prefabDir) {
+std::shared_ptr<const ExpandedFile> LayOut(const std::string& key, const fs::path& file,
+                                           const std::shared_ptr<const Json>& document, PrefabExpander::Kind kind,
+                                           const fs::path& prefabDir) {
   auto expanded = std::make_shared<ExpandedFile>();
+  expanded->key = key;
   if (kind == PrefabExpander::Kind::Scene) {
     expanded->roots = (*document)["objects"].get<std::vector<Json>>();
   } else {
@@ -167,32 +166,17 @@ bool Current(const ExpandedFile& expanded) {
                      [](const auto& source) { return DocumentCache::Read(source.first).json == source.second; });
 }
 
-struct Cache {
-  std::mutex mutex;
-  std::unordered_map<std::string, std::shared_ptr<const ExpandedFile>> entries;
-};
-
-Cache& TheCache() {
-  static Cache cache;
-  return cache;
-}
-
 }  // namespace
 
 std::shared_ptr<const ExpandedFile> PrefabExpander::Expand(const fs::path& file,
                                                            const std::shared_ptr<const Json>& document, Kind kind,
                                                            const fs::path& prefabDir) {
-  Cache& cache = TheCache();
-  const std::lock_guard lock(cache.mutex);
+  static KeptByKey<ExpandedFile> kept;
   const std::string key = file.string() + '\n' + prefabDir.string() + (kind == Kind::Scene ? "\nscene" : "\nprefab");
-  const auto it = cache.entries.find(key);
-  if (it != cache.entries.end() && it->second->sources.front().second == document && Current(*it->second))
-    return it->second;
-  if (it != cache.entries.end()) cache.entries.erase(it);
-  auto expanded = LayOut(file, document, kind, prefabDir);
-  if (cache.entries.size() >= kMaxEntries) cache.entries.clear();
-  cache.entries.emplace(key, expanded);
-  return expanded;
+  return kept.Get(
+      key,
+      [&](const ExpandedFile& expanded) { return expanded.sources.front().second == document && Current(expanded); },
+      [&] { return LayOut(key, file, document, kind, prefabDir); });
 }
 
 }  // namespace pelloran

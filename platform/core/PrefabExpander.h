@@ -19,6 +19,7 @@ struct LoadError {
 // prefab (itself laid out the same way) with the object's own keys over it, down to the last
 // child. What the objects' keys mean is checked when they are built, not here.
 struct ExpandedFile {
+  std::string key;  // the file, its prefab folder and its kind: one laid-out file per key
   std::vector<Json> roots;
   // Every file the roots were made from, with the document read from it.
   std::vector<std::pair<std::filesystem::path, std::shared_ptr<const Json>>> sources;

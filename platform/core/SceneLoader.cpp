@@ -7,33 +7,30 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/DocumentCache.h"
 #include "platform/core/Handlers.h"
-#include "platform/core/PrefabExpander.h"
+#include "platform/core/ObjectPlan.h"
 
 namespace pelloran {
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::set<std::string> kObjectKeys = {"name", "tag",       "active",     "prefab",   "rect",
-                                           "tap",  "tapTarget", "components", "children", "comment"};
-const std::set<std::string> kRectKeys = {"anchor",   "anchorMin", "anchorMax", "pivot",
-                                         "position", "size",      "scale",     "rotation"};
 // Keys of a component that the loader reads itself rather than the component's fields.
 const std::set<std::string> kComponentKeys = {"type", "enabled"};
 
+// Makes the objects of a file's plans and sets their components' fields.
 class Builder {
  public:
   explicit Builder(fs::path file) : file_(std::move(file)) {}
 
-  // Builds the objects of a file with its prefabs laid out; the first fault clears them all.
-  SceneLoader::Result Build(const std::vector<Json>& objects) {
+  // Either every object is made or none is: the first fault clears them all.
+  SceneLoader::Result Build(const std::vector<ObjectPlan>& plans) {
     SceneLoader::Result result;
     try {
-      for (const auto& json : objects) result.roots.push_back(Create(json, ""));
+      for (const auto& plan : plans) result.roots.push_back(Create(plan));
       roots_ = &result.roots;
       for (auto& pending : pending_) ApplyFields(pending);
       for (auto& pending : pending_) CheckLoaded(pending);
-      for (auto& pending : taps_) CheckTap(pending.first, pending.second);
+      for (const auto& [object, where] : taps_) CheckTap(object, *where);
     } catch (const LoadError& e) {
       result.roots.clear();
       result.error = Message(file_, e);
@@ -48,101 +45,47 @@ class Builder {
  private:
   struct PendingFields {
     Component* component;
-    const Json* fields;  // the component's entry, "type" and "enabled" included
-    std::string where;
+    const ComponentPlan* plan;
+    const std::string* where;
     std::vector<std::string> named;
   };
 
-  std::unique_ptr<GameObject> Create(const Json& json, const std::string& parentPath) {
-    if (!json.contains("name") || !json["name"].is_string())
-      throw LoadError{parentPath, "a child has no \"name\" text"};
-    const std::string name = json["name"].get<std::string>();
-    const std::string where = parentPath.empty() ? name : parentPath + "/" + name;
-    for (const auto& [key, value] : json.items())
-      if (!kObjectKeys.count(key)) throw LoadError{where, "unknown field \"" + key + "\""};
-
-    auto object = std::make_unique<GameObject>(name);
-    object->tag = Text(json, "tag", where);
-    object->tapHandler = Text(json, "tap", where);
-    object->tapTarget = Text(json, "tapTarget", where);
-    if (json.contains("active")) {
-      if (!json["active"].is_boolean()) throw LoadError{where, "field \"active\": expected true or false"};
-      object->SetActive(json["active"].get<bool>());
+  std::unique_ptr<GameObject> Create(const ObjectPlan& plan) {
+    auto object = std::make_unique<GameObject>(plan.name);
+    object->tag = plan.tag;
+    object->tapHandler = plan.tapHandler;
+    object->tapTarget = plan.tapTarget;
+    if (plan.active) object->SetActive(*plan.active);
+    object->rect = plan.rect;
+    if (!object->tapHandler.empty()) taps_.emplace_back(object.get(), &plan.where);
+    for (const auto& component : plan.components) {
+      Component* added = object->AddComponent(ComponentRegistry::Create(component.type));
+      if (component.enabled) added->SetEnabled(*component.enabled);
+      pending_.push_back({added, &component, &plan.where, {}});
     }
-    if (json.contains("rect")) ReadRect(json["rect"], object->rect, where);
-    if (!object->tapHandler.empty()) taps_.emplace_back(object.get(), where);
-    if (json.contains("components")) AddComponents(json["components"], *object, where);
-    if (json.contains("children")) {
-      if (!json["children"].is_array()) throw LoadError{where, "field \"children\": expected a list"};
-      for (const auto& child : json["children"]) object->AddChild(Create(child, where));
-    }
+    for (const auto& child : plan.children) object->AddChild(Create(child));
     return object;
   }
 
-  static std::string Text(const Json& json, const char* key, const std::string& where) {
-    if (!json.contains(key)) return {};
-    if (!json[key].is_string()) throw LoadError{where, std::string("field \"") + key + "\": expected a text"};
-    return json[key].get<std::string>();
-  }
-
-  static void ReadRect(const Json& json, RectTransform& rect, const std::string& where) {
-    if (!json.is_object()) throw LoadError{where, "field \"rect\": expected an object"};
-    for (const auto& [key, value] : json.items())
-      if (!kRectKeys.count(key)) throw LoadError{where, "field \"rect." + key + "\": unknown"};
-    FieldVisitor reader = FieldVisitor::Reader(json, {});
-    try {
-      Vec2 anchor = rect.anchorMin;
-      reader.Field("anchor", anchor);
-      rect.anchorMin = rect.anchorMax = anchor;
-      reader.Field("anchorMin", rect.anchorMin);
-      reader.Field("anchorMax", rect.anchorMax);
-      reader.Field("pivot", rect.pivot);
-      reader.Field("position", rect.anchoredPosition);
-      reader.Field("size", rect.sizeDelta);
-      reader.Field("scale", rect.localScale);
-      reader.Field("rotation", rect.localEulerAngles);
-    } catch (const FieldError& e) {
-      throw LoadError{where, std::string("rect ") + e.what()};
-    }
-  }
-
-  void AddComponents(const Json& list, GameObject& object, const std::string& where) {
-    if (!list.is_array()) throw LoadError{where, "field \"components\": expected a list"};
-    for (const auto& json : list) {
-      if (!json.is_object() || !json.contains("type") || !json["type"].is_string())
-        throw LoadError{where, "a component has no \"type\" text"};
-      const std::string type = json["type"].get<std::string>();
-      auto component = ComponentRegistry::Create(type);
-      if (!component) throw LoadError{where, "unknown component type \"" + type + "\""};
-      Component* added = object.AddComponent(std::move(component));
-      // Every component may start switched off, whatever its own fields are.
-      if (const auto enabled = json.find("enabled"); enabled != json.end()) {
-        if (!enabled->is_boolean()) throw LoadError{where, type + ": field \"enabled\": expected true or false"};
-        added->SetEnabled(enabled->get<bool>());
-      }
-      pending_.push_back({added, &json, where, {}});
-    }
-  }
-
   void ApplyFields(PendingFields& pending) {
-    const std::string type = pending.component->TypeName();
+    const std::string& type = pending.plan->type;
     DecodeContext ctx{&pending.component->gameObject(), &Builder::Resolve, this};
-    FieldVisitor reader = FieldVisitor::Reader(*pending.fields, ctx);
+    FieldVisitor reader = FieldVisitor::Reader(*pending.plan->entry, ctx);
     try {
       pending.component->VisitFields(reader);
     } catch (const FieldError& e) {
-      throw LoadError{pending.where, type + ": " + e.what()};
+      throw LoadError{*pending.where, type + ": " + e.what()};
     }
     const auto& used = reader.Used();
-    for (const auto& [key, value] : pending.fields->items())
+    for (const auto& [key, value] : pending.plan->entry->items())
       if (!kComponentKeys.count(key) && std::find(used.begin(), used.end(), key) == used.end())
-        throw LoadError{pending.where, type + ": unknown field \"" + key + "\""};
+        throw LoadError{*pending.where, type + ": unknown field \"" + key + "\""};
     pending.named = used;
   }
 
   static void CheckLoaded(const PendingFields& pending) {
     const std::string fault = pending.component->CheckLoaded(pending.named);
-    if (!fault.empty()) throw LoadError{pending.where, std::string(pending.component->TypeName()) + ": " + fault};
+    if (!fault.empty()) throw LoadError{*pending.where, pending.plan->type + ": " + fault};
   }
 
   void CheckTap(GameObject* object, const std::string& where) {
@@ -173,11 +116,11 @@ class Builder {
 
   fs::path file_;
   std::vector<PendingFields> pending_;
-  std::vector<std::pair<GameObject*, std::string>> taps_;
+  std::vector<std::pair<GameObject*, const std::string*>> taps_;
   const std::vector<std::unique_ptr<GameObject>>* roots_ = nullptr;
 };
 
-// The file's document and its objects laid out, or the error that names the file.
+// The objects of a file, or the error that names the file, the object and the field.
 SceneLoader::Result Load(const fs::path& file, const fs::path& prefabDir, PrefabExpander::Kind kind) {
   const auto document = DocumentCache::Read(file);
   if (!document.json) return {{}, file.string() + ": " + document.error};
@@ -188,13 +131,13 @@ SceneLoader::Result Load(const fs::path& file, const fs::path& prefabDir, Prefab
     for (const auto& [key, value] : json.items())
       if (key != "objects" && key != "comment") return {{}, file.string() + ": unknown field \"" + key + "\""};
   }
-  std::shared_ptr<const ExpandedFile> expanded;
+  std::shared_ptr<const FilePlan> plan;
   try {
-    expanded = PrefabExpander::Expand(file, document.json, kind, prefabDir);
+    plan = ObjectPlanner::Plan(PrefabExpander::Expand(file, document.json, kind, prefabDir));
   } catch (const LoadError& e) {
     return {{}, Builder::Message(file, e)};
   }
-  return Builder(file).Build(expanded->roots);
+  return Builder(file).Build(plan->roots);
 }
 
 }  // namespace
