@@ -90,6 +90,17 @@ void BM_SimulatedPlayer(benchmark::State& state) {
 }
 BENCHMARK(BM_SimulatedPlayer)->DenseRange(1, 7)->Unit(benchmark::kMillisecond);
 
+// A player's start alone: a fresh app, the main scene and game 1's scene with their frames,
+// as every simulated player and every test that enters a game pays it.
+void BM_PlayerStart(benchmark::State& state) {
+  uint64_t seed = 0;
+  for (auto _ : state) {
+    GameInProcess game(PELLORAN_CONTENT_DIR, ++seed);
+    game.EnterGame(1, kRichPlayer);
+  }
+}
+BENCHMARK(BM_PlayerStart)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

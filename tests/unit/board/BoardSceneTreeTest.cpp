@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/Inspect.h"
+#include "platform/core/DocumentCache.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneLoader.h"
 #include "support/EngineFixture.h"
@@ -29,13 +30,20 @@ Json FullTree(GameObject& object) {
 
 class BoardSceneTreeTest : public EngineFixture, public ::testing::WithParamInterface<int> {};
 
-TEST_P(BoardSceneTreeTest, SceneLoadsToTheRecordedTree) {
-  const std::string scene = "Game" + std::to_string(GetParam()) + "Scene";
+Json LoadedTree(const std::string& scene) {
   const fs::path content = Engine::Get().ContentDirectory();
   auto result = SceneLoader::LoadScene(content / "scenes" / (scene + ".json"), content / "prefabs");
-  ASSERT_TRUE(result.ok()) << result.error;
+  EXPECT_TRUE(result.ok()) << result.error;
   Json tree = Json::array();
   for (auto& root : result.roots) tree.push_back(FullTree(*root));
+  return tree;
+}
+
+// Read from the files, then built again from what the loader kept of them.
+TEST_P(BoardSceneTreeTest, SceneLoadsToTheRecordedTree) {
+  const std::string scene = "Game" + std::to_string(GetParam()) + "Scene";
+  DocumentCache::Clear();
+  const Json tree = LoadedTree(scene);
 
   const fs::path recorded = fs::path(PELLORAN_TEST_DATA_DIR) / "scenes" / "trees" / (scene + ".json");
   if (std::getenv("PELLORAN_RECORD_TREES")) std::ofstream(recorded) << tree.dump(1) << "\n";
@@ -43,6 +51,8 @@ TEST_P(BoardSceneTreeTest, SceneLoadsToTheRecordedTree) {
   ASSERT_TRUE(in) << recorded;
   const Json expected = Json::parse(in);
   EXPECT_EQ(tree, expected) << "differences: " << Json::diff(expected, tree).dump(1);
+  const Json again = LoadedTree(scene);
+  EXPECT_EQ(again, expected) << "loaded again, differences: " << Json::diff(expected, again).dump(1);
 }
 
 INSTANTIATE_TEST_SUITE_P(SevenGames, BoardSceneTreeTest, ::testing::Range(1, 8),

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <fstream>
+#include <tuple>
 
+#include "platform/core/DocumentCache.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneLoader.h"
@@ -74,9 +77,10 @@ class BadSceneTest : public EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
+    std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(test.begin(), test.end(), '/', '-');
     dir_ = fs::temp_directory_path() /
-           ("pelloran-scenes-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+           ("pelloran-scenes-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + test);
     fs::create_directories(dir_ / "scenes");
     fs::create_directories(dir_ / "prefabs");
     Engine::Get().SetContentDirectory(dir_);
@@ -171,6 +175,137 @@ TEST_F(BadSceneTest, WholeNumbersOutsideTheIntRangeAreRefused) {
     ASSERT_TRUE(Engine::Get().LoadSceneNow("Edge", &error)) << error;
     EXPECT_EQ(Engine::Get().Find("A")->GetComponent<Holder>()->number, edge);
   }
+}
+
+// Loaded files are kept between loads; each of these changes on disk shows at the next load.
+// A file written in the last seconds is compared byte for byte, so a same-length rewrite straight
+// after a load is seen even with its modification time set back; with the stamps alone trusted,
+// a change of size or a file put in place by a rename (another inode) is seen.
+using HolderValues = std::tuple<int, std::string, float>;  // number, words, fraction
+
+struct FileChange {
+  const char* name;
+  const char* file;  // under the content folder
+  const char* from;
+  const char* to;
+  HolderValues expected;
+  bool stampsAlone = false;
+  bool byRename = false;
+};
+void PrintTo(const FileChange& change, std::ostream* out) { *out << change.name; }
+
+constexpr const char* kLayeredScene =
+    R"({"objects": [{"name": "A", "prefab": "Outer", "components": [{"type": "Holder", "number": 1}]}]})";
+constexpr const char* kOuterPrefab =
+    R"({"name": "Outer", "prefab": "Inner", "components": [{"type": "Holder", "words": "aa"}]})";
+constexpr const char* kInnerPrefab = R"({"name": "Inner", "components": [{"type": "Holder", "fraction": 0.25}]})";
+
+class ChangedFileTest : public BadSceneTest, public ::testing::WithParamInterface<FileChange> {
+ protected:
+  void TearDown() override {
+    DocumentCache::SetSettledAge(DocumentCache::kSettledAge);
+    BadSceneTest::TearDown();
+  }
+  void Put(const std::string& file, const std::string& text, bool byRename) {
+    if (!byRename) {
+      std::ofstream(dir_ / file) << text;
+      return;
+    }
+    std::ofstream(dir_ / (file + ".new")) << text;
+    fs::rename(dir_ / (file + ".new"), dir_ / file);
+  }
+  HolderValues Loaded() {
+    std::string error;
+    EXPECT_TRUE(Engine::Get().LoadSceneNow("Layered", &error)) << error;
+    GameObject* a = Engine::Get().Find("A");
+    if (!a || !a->GetComponent<Holder>()) return {};
+    const Holder& holder = *a->GetComponent<Holder>();
+    return {holder.number, holder.words, holder.fraction};
+  }
+};
+
+TEST_P(ChangedFileTest, TheNextLoadShowsTheChange) {
+  const FileChange& change = GetParam();
+  if (change.stampsAlone) DocumentCache::SetSettledAge(-std::chrono::hours(1));
+  Put("scenes/Layered.json", kLayeredScene, false);
+  Put("prefabs/Outer.json", kOuterPrefab, false);
+  Put("prefabs/Inner.json", kInnerPrefab, false);
+  const HolderValues unchanged{1, "aa", 0.25f};
+  EXPECT_EQ(Loaded(), unchanged);
+  EXPECT_EQ(Loaded(), unchanged) << "loaded again";
+
+  const fs::path file = dir_ / change.file;
+  std::ifstream in(file);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t at = text.find(change.from);
+  ASSERT_NE(at, std::string::npos) << text;
+  const auto modified = fs::last_write_time(file);
+  Put(change.file, text.replace(at, std::string(change.from).size(), change.to), change.byRename);
+  // Size and modification time as they were: only the bytes tell.
+  if (!change.stampsAlone) fs::last_write_time(file, modified);
+  EXPECT_EQ(Loaded(), change.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ChangedFileTest,
+    ::testing::Values(
+        FileChange{"SceneSameLength", "scenes/Layered.json", "1", "2", {2, "aa", 0.25f}},
+        FileChange{"PrefabSameLength", "prefabs/Outer.json", "\"aa\"", "\"bb\"", {1, "bb", 0.25f}},
+        FileChange{"PrefabOfPrefabSameLength", "prefabs/Inner.json", "0.25", "0.75", {1, "aa", 0.75f}},
+        FileChange{"SceneNewSizeByStamps", "scenes/Layered.json", "1", "22", {22, "aa", 0.25f}, true},
+        FileChange{"PrefabNewSizeByStamps", "prefabs/Outer.json", "\"aa\"", "\"bbb\"", {1, "bbb", 0.25f}, true},
+        FileChange{
+            "PrefabOfPrefabRenamedInByStamps", "prefabs/Inner.json", "0.25", "0.75", {1, "aa", 0.75f}, true, true}),
+    [](const ::testing::TestParamInfo<FileChange>& change) { return std::string(change.param.name); });
+
+// A faulty file is never kept: every load gives its error again, until the file is mended, and
+// again once it breaks anew, with the same length as the mended file and straight after it.
+TEST_F(BadSceneTest, AFaultyFileFailsAtEveryLoadUntilItIsMended) {
+  struct Fault {
+    const char* file;
+    const char* bad;
+    const char* good;
+    std::vector<const char*> mentions;
+    const char* scene = R"({"objects": [{"name": "A", "prefab": "Part"}]})";
+  };
+  const std::vector<Fault> faults = {
+      {"scenes/Bad.json",
+       R"({"objects": [{"name": "A", "components": [{"type": "Holder", "numbr": 1}]}]})",
+       R"({"objects": [{"name": "A", "components": [{"type": "Holder", "number": 1}]}]})",
+       {"Bad.json", "\"A\"", "Holder", "numbr"},
+       nullptr},
+      {"prefabs/Part.json",
+       R"({"name": "Part", "components": [{"type": "Holder", "number": "x"}]})",
+       R"({"name": "Part", "components": [{"type": "Holder", "number": 3}]})",
+       {"Bad.json", "\"A\"", "Holder", "number"}},
+      {"prefabs/Part.json",
+       R"({"name": "Part", "components": [{"type": "Holder", "number": 3}]]})",
+       R"({"name": "Part", "components": [{"type": "Holder", "number": 3}] })",
+       {"Bad.json", "\"A\"", "Part", "not valid JSON"}},
+  };
+  for (const auto& fault : faults) {
+    if (fault.scene) Write("Bad", fault.scene);
+    for (const char* text : {fault.bad, fault.bad, fault.good, fault.bad}) {
+      std::ofstream(dir_ / fault.file) << text;
+      std::string error;
+      const bool loaded = Engine::Get().LoadSceneNow("Bad", &error);
+      EXPECT_EQ(loaded, text == fault.good) << text << "\n" << error;
+      if (loaded) continue;
+      for (const char* mention : fault.mentions) EXPECT_NE(error.find(mention), std::string::npos) << error;
+    }
+  }
+}
+
+// A prefab that goes away after a scene loaded from it: the next load names it.
+TEST_F(BadSceneTest, APrefabRemovedAfterALoadFailsTheNextLoad) {
+  WritePrefab("Part", R"({"name": "Part"})");
+  Write("Uses", R"({"objects": [{"name": "A", "prefab": "Part"}]})");
+  std::string error;
+  ASSERT_TRUE(Engine::Get().LoadSceneNow("Uses", &error)) << error;
+  fs::remove(dir_ / "prefabs" / "Part.json");
+  EXPECT_FALSE(Engine::Get().LoadSceneNow("Uses", &error));
+  for (const char* mention : {"Uses.json", "\"A\"", "Part", "cannot be read"})
+    EXPECT_NE(error.find(mention), std::string::npos) << error;
 }
 
 }  // namespace

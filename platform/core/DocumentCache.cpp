@@ -1,0 +1,130 @@
+#include "platform/core/DocumentCache.h"
+
+#include <sys/stat.h>
+
+#include <ctime>
+#include <fstream>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+#include <unordered_map>
+
+namespace pelloran {
+namespace {
+
+using Json = nlohmann::json;
+
+// Tests write files into fresh temporary folders; beyond this many files the cache starts afresh.
+constexpr size_t kMaxEntries = 1024;
+
+int64_t Nanos(const timespec& t) { return static_cast<int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
+
+struct Stamp {
+  dev_t device;
+  ino_t inode;
+  off_t size;
+  int64_t modified;
+  int64_t changed;
+  bool operator==(const Stamp&) const = default;
+};
+
+std::optional<Stamp> StampOf(const std::filesystem::path& file) {
+  struct stat info {};
+  if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  return Stamp{info.st_dev, info.st_ino, info.st_size, Nanos(info.st_mtim), Nanos(info.st_ctim)};
+}
+
+int64_t NowNanos() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return Nanos(now);
+}
+
+std::optional<std::string> ReadText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return std::move(text).str();
+}
+
+struct Entry {
+  Stamp stamp;
+  std::string text;
+  std::shared_ptr<const Json> json;
+  bool settled;  // written long enough before it was read that its stamp alone tells a change
+};
+
+struct Cache {
+  std::mutex mutex;
+  std::unordered_map<std::string, Entry> entries;
+  int64_t settledNanos = DocumentCache::kSettledAge.count();
+};
+
+Cache& TheCache() {
+  static Cache cache;
+  return cache;
+}
+
+bool Settled(const Cache& cache, const Stamp& stamp, int64_t readAt) {
+  return readAt - std::max(stamp.modified, stamp.changed) > cache.settledNanos;
+}
+
+// Reads and parses the file, or keeps what was parsed when its bytes are the same.
+DocumentCache::Document Refresh(Cache& cache, const std::string& key, const Stamp& stamp) {
+  const int64_t readAt = NowNanos();
+  const auto text = ReadText(key);
+  if (!text) {
+    cache.entries.erase(key);
+    return {nullptr, "cannot be read"};
+  }
+  const auto it = cache.entries.find(key);
+  if (it != cache.entries.end() && it->second.text == *text) {
+    it->second.stamp = stamp;
+    it->second.settled = Settled(cache, stamp, readAt);
+    return {it->second.json, ""};
+  }
+  std::shared_ptr<const Json> json;
+  try {
+    json = std::make_shared<const Json>(Json::parse(*text));
+  } catch (const Json::parse_error& e) {
+    cache.entries.erase(key);
+    return {nullptr, std::string("is not valid JSON: ") + e.what()};
+  }
+  if (cache.entries.size() >= kMaxEntries) cache.entries.clear();
+  cache.entries[key] = Entry{stamp, *text, json, Settled(cache, stamp, readAt)};
+  return {json, ""};
+}
+
+}  // namespace
+
+DocumentCache::Document DocumentCache::Read(const std::filesystem::path& file) {
+  Cache& cache = TheCache();
+  const std::lock_guard lock(cache.mutex);
+  const std::string key = file.string();
+  // The stamp is taken before the bytes are read, so that a write in between shows as a change next time.
+  const auto stamp = StampOf(file);
+  if (!stamp) {
+    cache.entries.erase(key);
+    return {nullptr, "cannot be read"};
+  }
+  const auto it = cache.entries.find(key);
+  if (it != cache.entries.end() && it->second.settled && it->second.stamp == *stamp) return {it->second.json, ""};
+  return Refresh(cache, key, *stamp);
+}
+
+void DocumentCache::Clear() {
+  Cache& cache = TheCache();
+  const std::lock_guard lock(cache.mutex);
+  cache.entries.clear();
+}
+
+void DocumentCache::SetSettledAge(std::chrono::nanoseconds age) {
+  Cache& cache = TheCache();
+  const std::lock_guard lock(cache.mutex);
+  cache.settledNanos = age.count();
+}
+
+}  // namespace pelloran
