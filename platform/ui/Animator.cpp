@@ -43,11 +43,19 @@ void Animator::SetTrigger(const std::string& name) {
   fired_.push_back(name);
   if (!Knows(controller_ ? controller_->triggers : std::vector<std::string>{}, name))
     Log::Warning("animator on " + gameObject().Path() + " has no trigger \"" + name + "\"");
-  pendingTriggers_.insert(name);
+  if (std::find(pendingTriggers_.begin(), pendingTriggers_.end(), name) == pendingTriggers_.end())
+    pendingTriggers_.push_back(name);
   TakeTransition();
 }
 
-void Animator::ResetTrigger(const std::string& name) { pendingTriggers_.erase(name); }
+void Animator::ResetTrigger(const std::string& name) { TakePending(name); }
+
+bool Animator::TakePending(const std::string& trigger) {
+  const auto it = std::find(pendingTriggers_.begin(), pendingTriggers_.end(), trigger);
+  if (it == pendingTriggers_.end()) return false;
+  pendingTriggers_.erase(it);
+  return true;
+}
 
 void Animator::SetBool(const std::string& name, bool value) {
   bools_[name] = value;
@@ -72,7 +80,7 @@ void Animator::TakeTransition() {
   if (!controller_) return;
   for (const auto& t : controller_->transitions) {
     if (t.from != "Any" && t.from != state_) continue;
-    if (!t.trigger.empty() && pendingTriggers_.erase(t.trigger)) {
+    if (!t.trigger.empty() && TakePending(t.trigger)) {
       Enter(t.to);
       return;
     }

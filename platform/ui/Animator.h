@@ -1,7 +1,8 @@
 #pragma once
 #include <map>
 #include <memory>
-#include <set>
+#include <string>
+#include <vector>
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/ui/AnimationController.h"
@@ -36,6 +37,8 @@ class Animator : public Component {
  private:
   void Enter(const std::string& state);
   void TakeTransition();
+  // Removes the trigger from the pending ones; false when it was not pending.
+  bool TakePending(const std::string& trigger);
   void ShowFrame();
   bool Settled() const;
   bool Knows(const std::vector<std::string>& names, const std::string& name) const;
@@ -47,7 +50,8 @@ class Animator : public Component {
   SpriteRenderer* renderer_ = nullptr;
   Image* image_ = nullptr;
   float stateTime_ = 0;
-  std::set<std::string> pendingTriggers_;
+  // Fired and not yet taken by a transition: one or two at most.
+  std::vector<std::string> pendingTriggers_;
   std::map<std::string, bool> bools_;
   std::vector<std::string> fired_;
 };
