@@ -17,10 +17,12 @@ class Tappable;
 class Component : public Lifetime {
  public:
   static constexpr unsigned kIdleUpdate = 1, kIdleFixedUpdate = 2, kIdleLateUpdate = 4;
+  static constexpr unsigned kIdleEverywhere = kIdleUpdate | kIdleFixedUpdate | kIdleLateUpdate;
+  static constexpr unsigned kNoStart = 8;  // the class leaves Start to Component
   ~Component() override = default;
 
   virtual const char* TypeName() const = 0;
-  // The frame passes the class takes no part in (see PassesSkippedBy).
+  // The frame passes the class takes no part in, and whether it has a Start (see PassesSkippedBy).
   virtual unsigned PassesSkipped() const { return 0; }
   GameObject& gameObject() const { return *owner_; }
 
@@ -78,10 +80,12 @@ class Component : public Lifetime {
   bool enableCalled_ = false;
 };
 
-// The frame passes whose callback the class leaves to Component: the engine never calls those.
+// The frame passes whose callback the class leaves to Component: the engine never calls those;
+// and kNoStart when its Start is Component's too.
 template <class T>
 constexpr unsigned PassesSkippedBy() {
   unsigned skipped = 0;
+  if constexpr (std::is_same_v<decltype(&T::Start), void (Component::*)()>) skipped |= Component::kNoStart;
   if constexpr (std::is_same_v<decltype(&T::Update), void (Component::*)(float)>) skipped |= Component::kIdleUpdate;
   if constexpr (std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)(float)>)
     skipped |= Component::kIdleFixedUpdate;

@@ -278,11 +278,12 @@ bool Engine::StillListed(const GameObject& object, uint64_t build, bool& unstart
   return true;
 }
 
+// A class without a Start of its own has nothing to start: the scan for starts may miss it.
 bool Engine::TakesNoPass(const GameObject& object) {
-  constexpr unsigned kIdleEverywhere =
-      Component::kIdleUpdate | Component::kIdleFixedUpdate | Component::kIdleLateUpdate;
-  for (const auto& c : object.components_)
-    if (!c->started_ || c->idlePasses_ != kIdleEverywhere) return false;
+  for (const auto& c : object.components_) {
+    if ((c->idlePasses_ & Component::kIdleEverywhere) != Component::kIdleEverywhere) return false;
+    if (!c->started_ && !(c->idlePasses_ & Component::kNoStart)) return false;
+  }
   for (const auto& child : object.children_)
     if (child->activeSelf() && !TakesNoPass(*child)) return false;
   return true;

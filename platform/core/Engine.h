@@ -142,7 +142,7 @@ class Engine {
     uint64_t build = 0;
   };
   static unsigned IdleBit(int pass);
-  // Every component of the tree has started and takes part in no pass.
+  // Every component of the tree takes part in no pass and has started or has nothing to start.
   static bool TakesNoPass(const GameObject& object);
   // Every component of the tree is in the lists of that build; `unstarted` when one has not started.
   static bool StillListed(const GameObject& object, uint64_t build, bool& unstarted);
