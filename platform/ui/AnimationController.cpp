@@ -87,6 +87,7 @@ AnimationState ParseState(const std::string& name, const Json& j) {
   }
   state.next = TextOf(j, "next", where, false);
   if (j.contains("tweens")) state.tweens = ParseTweens(j["tweens"], where);
+  state.MeasureLength();
   return state;
 }
 
@@ -153,10 +154,9 @@ Vec2 TweenTrack::ValueAt(float time) const {
   return keys.back().value;
 }
 
-float AnimationState::Length() const {
-  float length = static_cast<float>(frames.size()) / fps;
-  for (const auto& track : tweens) length = std::max(length, track.duration());
-  return length;
+void AnimationState::MeasureLength() {
+  length_ = static_cast<float>(frames.size()) / fps;
+  for (const auto& track : tweens) length_ = std::max(length_, track.duration());
 }
 
 TweenPose AnimationState::PoseAt(float stateTime) const {

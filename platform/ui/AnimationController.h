@@ -43,9 +43,14 @@ struct AnimationState {
   std::string next;
   std::vector<TweenTrack> tweens;
 
-  // Frames and tweens played through once.
-  float Length() const;
+  // Frames and tweens played through once: worked out once the state is read, since every
+  // pose asks for it.
+  float Length() const { return length_; }
+  void MeasureLength();
   TweenPose PoseAt(float stateTime) const;
+
+ private:
+  float length_ = 0;
 };
 
 struct AnimationTransition {
