@@ -22,7 +22,7 @@ bool Empty(const std::optional<SDL_Rect>& clip) { return clip && (clip->w <= 0 |
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, bool settleSizes)
-    : renderer_(renderer), sprites_(renderer, settleSizes), text_(renderer) {}
+    : renderer_(renderer), sprites_(renderer, settleSizes), text_(renderer, settleSizes) {}
 
 void Renderer::DrawFrame(const DrawOptions& options) {
   ApplyUiLayout();
