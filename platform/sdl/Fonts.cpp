@@ -25,9 +25,9 @@ TTF_Font* Fonts::Get(bool bold, int pixelSize, int outline) {
   }
   if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
   const std::vector<char>& file = FileOf(bold);
-  TTF_Font* font =
-      file.empty() ? nullptr : TTF_OpenFontRW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1,
-                                              std::get<1>(key));
+  TTF_Font* font = file.empty() ? nullptr
+                                : TTF_OpenFontRW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1,
+                                                 std::get<1>(key));
   if (!font) {
     if (!reported_) Log::Error(std::string("text cannot be drawn: ") + TTF_GetError());
     reported_ = true;

@@ -61,7 +61,7 @@ const TextBlock& TextPainter::Fit(const Text& text, int width, int height, int m
 // The line is rasterised in its colour: a white line tinted at draw time would be blended
 // through SDL's slow path for modulated copies, twice the cost of a plain blend.
 const TextPainter::Line* TextPainter::LineTexture(const std::string& line, int size, bool bold, int outline,
-                                                 SDL_Color color) {
+                                                  SDL_Color color) {
   if (line.empty()) return nullptr;
   const LineKey key{line, size, bold, outline,
                     static_cast<uint32_t>(color.r << 24 | color.g << 16 | color.b << 8 | color.a)};
@@ -120,7 +120,7 @@ TextEnd TextPainter::Draw(const Text& text, const Affine& toPixels, Vec2 size, f
   ApplyClip(renderer_, block.fits ? clip : Intersect(clip, Bounds(toPixels, {0, 0, size.x, size.y})));
   const TextEnd end =
       Lay(text, block, layout, size, [&](const Line& line, LocalRect where, const Line* edge, LocalRect edgeWhere) {
-        const Tint fade{{1, 1, 1, alpha * text.color.a}};
+        const Tint fade{{1, 1, 1, alpha * text.color.a}, false, {}, faded_};
         if (edge) DrawTexture(renderer_, edge->texture, nullptr, toPixels, edgeWhere, fade);
         DrawTexture(renderer_, line.texture, nullptr, toPixels, where, fade);
       });
@@ -173,8 +173,8 @@ TextEnd TextPainter::Lay(const Text& text, const TextBlock& block, const Affine&
                     : text.alignment == Text::Alignment::Right ? size.x - w
                                                                : (size.x - w) / 2;
     const float y = top + static_cast<float>(i * lineSkip) * perY;
-    const Line* edge = outline && line ? LineTexture(block.lines[i], block.pixelSize, text.bold, outline, kOutline)
-                                       : nullptr;
+    const Line* edge =
+        outline && line ? LineTexture(block.lines[i], block.pixelSize, text.bold, outline, kOutline) : nullptr;
     if (line)
       place(*line, LocalRect{x, y, w, h}, edge,
             edge ? LocalRect{x - outline * perX, y - outline * perY, edge->width * perX, edge->height * perY}

@@ -34,7 +34,9 @@ class TextPainter {
   // is drawn stretched from the lines of a scale it had, and laid out and rasterised
   // again once its scale has held for a few frames or strayed far. Without, every
   // scale is exact.
-  TextPainter(SDL_Renderer* renderer, bool settleSizes) : renderer_(renderer), settleSizes_(settleSizes) {}
+  // Faded lines go through `faded` when there is one.
+  TextPainter(SDL_Renderer* renderer, bool settleSizes, FadedCopies* faded = nullptr)
+      : renderer_(renderer), settleSizes_(settleSizes), faded_(faded) {}
   ~TextPainter();
   TextPainter(const TextPainter&) = delete;
   TextPainter& operator=(const TextPainter&) = delete;
@@ -80,6 +82,7 @@ class TextPainter {
 
   SDL_Renderer* renderer_;
   bool settleSizes_;
+  FadedCopies* faded_;
   std::unordered_map<const Text*, Held> held_;
   Fonts fonts_;
   std::map<LineKey, Line> lines_;
