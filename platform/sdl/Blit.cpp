@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/FadedCopies.h"
+
 namespace pelloran::sdl {
 namespace {
 
@@ -108,6 +110,11 @@ void ApplyClip(SDL_Renderer* renderer, const std::optional<SDL_Rect>& clip) {
 void DrawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* source, const Affine& m, LocalRect where,
                  Tint tint) {
   if (where.w <= 0 || where.h <= 0) return;
+  if (SDL_Texture* copy = tint.faded ? tint.faded->Get(texture, tint.color) : nullptr) {
+    texture = copy;
+    tint.color = {1, 1, 1, 1};
+    tint.opaque = {};
+  }
   SDL_SetTextureColorMod(texture, ToByte(tint.color.r), ToByte(tint.color.g), ToByte(tint.color.b));
   SDL_SetTextureAlphaMod(texture, ToByte(tint.color.a));
   if (DrawsUpright(m)) return DrawUpright(renderer, texture, source, Snapped(m, where), tint);

@@ -33,11 +33,15 @@ SDL_Point PixelSize(const Affine& toPixels, float width, float height);
 SDL_Rect Bounds(const Affine& toPixels, LocalRect rect);
 std::optional<SDL_Rect> Intersect(const std::optional<SDL_Rect>& a, const SDL_Rect& b);
 
+class FadedCopies;
+
 struct Tint {
   Color color;
   bool flipX = false;
   // The part of the texture in which no pixel is transparent (its pixels; may be empty).
   SDL_Rect opaque{};
+  // Where a large texture drawn faded or tinted is copied with its tint first (the window).
+  FadedCopies* faded = nullptr;
 };
 
 // Draws the source part of a texture (all of it when null) over the mapped local rectangle.

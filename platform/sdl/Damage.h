@@ -11,13 +11,15 @@ namespace pelloran::sdl {
 // it is, a fingerprint of everything its pixels depend on, and the pixels it may
 // touch. A `whole` item must be drawn without a clip cutting it (a stretched copy
 // samples differently when cut); a `settling` one looks different next frame
-// though its inputs stay (a sprite drawn from another size's texture).
+// though its inputs stay (a sprite drawn from another size's texture); a `faded` one
+// is drawn with a tint or a fade, which the window may draw through a copy.
 struct DrawItem {
   uint64_t key = 0;
   uint64_t look = 0;
   SDL_Rect bounds{};
   bool whole = false;
   bool settling = false;
+  bool faded = false;
 };
 
 // The pixels one component may touch, and how it must be drawn (as in DrawItem).

@@ -1,13 +1,15 @@
 #include "platform/sdl/Fonts.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include "platform/core/Log.h"
 
 namespace pelloran::sdl {
 namespace {
 
-constexpr size_t kMaxOpenFonts = 32;
+constexpr size_t kMaxOpenFonts = 64;
 
 }  // namespace
 
@@ -22,7 +24,10 @@ TTF_Font* Fonts::Get(bool bold, int pixelSize, int outline) {
     return it->second.font;
   }
   if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
-  TTF_Font* font = TTF_OpenFont(bold ? kBoldFile : kRegularFile, std::get<1>(key));
+  const std::vector<char>& file = FileOf(bold);
+  TTF_Font* font = file.empty() ? nullptr
+                                : TTF_OpenFontRW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1,
+                                                 std::get<1>(key));
   if (!font) {
     if (!reported_) Log::Error(std::string("text cannot be drawn: ") + TTF_GetError());
     reported_ = true;
@@ -33,6 +38,17 @@ TTF_Font* Fonts::Get(bool bold, int pixelSize, int outline) {
   if (fonts_.size() >= kMaxOpenFonts) DropOldest();
   fonts_[key] = Entry{font, ++uses_};
   return font;
+}
+
+// Read once: a font opened on its file would read and seek it for every glyph it loads.
+const std::vector<char>& Fonts::FileOf(bool bold) {
+  std::vector<char>& file = files_[bold ? 1 : 0];
+  if (file.empty()) {
+    std::ifstream in(bold ? kBoldFile : kRegularFile, std::ios::binary);
+    file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (file.empty()) TTF_SetError("cannot read %s", bold ? kBoldFile : kRegularFile);
+  }
+  return file;
 }
 
 void Fonts::DropOldest() {

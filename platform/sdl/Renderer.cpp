@@ -22,7 +22,10 @@ bool Empty(const std::optional<SDL_Rect>& clip) { return clip && (clip->w <= 0 |
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, bool settleSizes)
-    : renderer_(renderer), sprites_(renderer, settleSizes), text_(renderer) {}
+    : renderer_(renderer),
+      faded_(settleSizes ? std::make_unique<FadedCopies>(renderer) : nullptr),
+      sprites_(renderer, settleSizes),
+      text_(renderer, settleSizes, faded_.get()) {}
 
 void Renderer::DrawFrame(const DrawOptions& options) {
   ApplyUiLayout();
@@ -54,6 +57,7 @@ void Renderer::Paint(std::span<GameObject* const> overlays) {
   ApplyClip(renderer_, std::nullopt);
   sprites_.EndFrame();
   text_.EndFrame();
+  if (faded_) faded_->EndFrame();
 }
 
 // Every tree drawn, in drawing order; the save notice and the overlays over the world.
@@ -133,7 +137,7 @@ void Renderer::DrawGraphics(GameObject& object, const Affine& toPixels, Vec2 siz
         context.clip, [&] { return SpriteFootprint(*sprite, toPixels, size, context.alpha).bounds; },
         [&](const std::optional<SDL_Rect>& clip) {
           ApplyClip(renderer_, clip);
-          DrawSprite(sprite->sprite, color, sprite->flipX, toPixels, {0, 0, size.x, size.y});
+          DrawSprite(*sprite, color, toPixels, {0, 0, size.x, size.y});
         });
   }
   if (const auto* field = object.GetComponent<InputField>(); field && field->enabled() && field->focused)

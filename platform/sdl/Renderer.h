@@ -2,12 +2,14 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/sdl/Damage.h"
+#include "platform/sdl/FadedCopies.h"
 #include "platform/sdl/SpriteTextures.h"
 #include "platform/sdl/TextPainter.h"
 #include "platform/store/SaveNotice.h"
@@ -63,6 +65,10 @@ class Renderer {
   bool DrawChangedFrame(const DrawOptions& options, std::span<GameObject* const> overlays = {});
   // The pixels the last DrawChangedFrame drew again; empty when it drew everything.
   const std::vector<SDL_Rect>& lastDamage() const { return lastDamage_; }
+  // Where the frame on screen may differ from the same frame drawn whole by a renderer
+  // without settleSizes: the pixels of what is stretched from another size or drawn
+  // faded or tinted (through a copy). Every other pixel is the same.
+  const std::vector<SDL_Rect>& inexactParts() const { return inexact_; }
   // How many of the last frame's items the layer of still items held.
   size_t layeredItems() const { return layered_.size(); }
   // The next DrawChangedFrame draws whatever it finds (the window lost its pixels).
@@ -106,7 +112,7 @@ class Renderer {
   void DrawChildren(GameObject& object, const Placement& placement, const Context& context);
   void DrawGraphics(GameObject& object, const Affine& toPixels, Vec2 size, const Context& context);
   void DrawImage(const Image& image, const Affine& toPixels, Vec2 size, float alpha);
-  void DrawSprite(const SpriteRef& sprite, Color color, bool flipX, const Affine& toPixels, LocalRect where);
+  void DrawSprite(const SpriteRenderer& sprite, Color color, const Affine& toPixels, LocalRect where);
   void DrawRadialFill(SDL_Texture* texture, const Image& image, const Affine& toPixels, Color color, Vec2 size);
   void DrawCaret(const TextEnd& end, const Text& text, const Affine& toPixels, float alpha);
   void DrawMaskedChildren(GameObject& object, const Placement& placement, const Context& context);
@@ -133,6 +139,7 @@ class Renderer {
                      SDL_Texture* layer);
 
   SDL_Renderer* renderer_;
+  std::unique_ptr<FadedCopies> faded_;  // the window's; none for screenshots, which draw every tint in one pass
   SpriteTextures sprites_;
   TextPainter text_;
   SaveNotice saveNotice_;  // over every frame while the store has something to tell the player
@@ -150,6 +157,7 @@ class Renderer {
   SDL_Point shownSize_{};
   std::vector<SDL_Rect> lastDamage_;
   bool stale_ = true;
+  std::vector<SDL_Rect> inexact_;
   // The items that have not changed for a while and lie under all that has, drawn into
   // a layer of their own: damage is drawn again from it, not from the bottom of the frame.
   SDL_Texture* layer_ = nullptr;

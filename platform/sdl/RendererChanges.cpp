@@ -66,6 +66,10 @@ bool Renderer::DrawChangedFrame(const DrawOptions& options, std::span<GameObject
   damage_ = full ? nullptr : &damage;
   Paint(overlays);
   damage_ = nullptr;
+  inexact_.clear();
+  if (faded_)
+    for (const DrawItem& item : next)
+      if (item.settling || item.faded) inexact_.push_back(item.bounds);
   lastDamage_ = damage.rects();
   shown_ = std::move(next);
   shownSize_ = size;
@@ -87,21 +91,23 @@ std::vector<DrawItem> Renderer::Record(std::span<GameObject* const> overlays) {
 
 // What DrawGraphics reads of each component, with where it draws.
 void Renderer::RecordGraphics(GameObject& object, const Affine& toPixels, Vec2 size, const Context& context) {
-  auto add = [&](Slot slot, FrameHash& hash, const Footprint& footprint) {
+  auto add = [&](Slot slot, FrameHash& hash, const Footprint& footprint, Color tint) {
     hash << toPixels << size << context.alpha << context.clip;
+    const bool faded = tint.r < 1 || tint.g < 1 || tint.b < 1 || tint.a * context.alpha < 1;
     record_->push_back({KeyOf(object, slot), hash.value(), Clipped(footprint.bounds, context.clip), footprint.whole,
-                        footprint.settling});
+                        footprint.settling, faded});
   };
   if (const auto* image = object.GetComponent<Image>(); image && image->enabled()) {
     FrameHash hash;
     hash << image->sprite.path << image->color << image->preserveAspect << static_cast<int>(image->fillMethod)
          << image->fillAmount;
-    add(kImage, hash, ImageFootprint(*image, toPixels, size, context.alpha));
+    add(kImage, hash, ImageFootprint(*image, toPixels, size, context.alpha),
+        image->sprite.empty() ? Color{1, 1, 1, 1} : image->color);
   }
   if (const auto* sprite = object.GetComponent<SpriteRenderer>(); sprite && sprite->enabled()) {
     FrameHash hash;
     hash << sprite->sprite.path << sprite->color << sprite->flipX;
-    add(kSprite, hash, SpriteFootprint(*sprite, toPixels, size, context.alpha));
+    add(kSprite, hash, SpriteFootprint(*sprite, toPixels, size, context.alpha), sprite->color);
   }
   if (const auto* field = object.GetComponent<InputField>(); field && field->enabled() && field->focused)
     caretText_ = field->textComponent.get();
@@ -110,7 +116,7 @@ void Renderer::RecordGraphics(GameObject& object, const Affine& toPixels, Vec2 s
     FrameHash hash;
     hash << text->text << text->fontSize << text->minFontSize << text->color << static_cast<int>(text->alignment)
          << text->bold << text->wrap << text->outline << caret;
-    add(kText, hash, TextFootprint(*text, toPixels, size, caret));
+    add(kText, hash, TextFootprint(*text, toPixels, size, caret), {1, 1, 1, text->color.a});
   }
 }
 
@@ -124,13 +130,14 @@ void Renderer::RecordMaskedChildren(GameObject& object, const Placement& placeme
   record_ = outside;
   FrameHash hash;
   hash << toPixels << placement.size << context.alpha << context.clip;
-  bool settling = false;
+  bool settling = false, faded = false;
   for (const DrawItem& item : inside) {
     hash << item.look << item.bounds.x << item.bounds.y << item.bounds.w << item.bounds.h;
     settling = settling || item.settling;
+    faded = faded || item.faded;
   }
   const SDL_Rect box = Clipped(Bounds(toPixels, {0, 0, placement.size.x, placement.size.y}), context.clip);
-  record_->push_back({KeyOf(object, kMaskLayer), hash.value(), box, false, settling});
+  record_->push_back({KeyOf(object, kMaskLayer), hash.value(), box, false, settling, faded});
 }
 
 Footprint Renderer::ImageFootprint(const Image& image, const Affine& toPixels, Vec2 size, float alpha) {

@@ -4,6 +4,7 @@
 
 #include "platform/sdl/Renderer.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/SpriteRenderer.h"
 
 namespace pelloran::sdl {
 namespace {
@@ -77,7 +78,7 @@ void Renderer::DrawImage(const Image& image, const Affine& toPixels, Vec2 size, 
   if (!plan) return;
   SpriteTexture sprite;
   if (!image.sprite.empty()) {
-    sprite = sprites_.Get(image.sprite.path, plan->pixels.x, plan->pixels.y);
+    sprite = sprites_.Get(image.sprite.path, plan->pixels.x, plan->pixels.y, &image);
     if (!sprite.texture) return;
   }
   SDL_Texture* texture = sprite.texture;
@@ -90,16 +91,18 @@ void Renderer::DrawImage(const Image& image, const Affine& toPixels, Vec2 size, 
   LocalRect where;
   const SDL_Rect source = FillSource(image, *plan, texels, where);
   if (texture)
-    DrawTexture(renderer_, texture, &source, toPixels, where, {plan->color, false, sprite.opaque});
+    DrawTexture(renderer_, texture, &source, toPixels, where, {plan->color, false, sprite.opaque, faded_.get()});
   else
     FillRect(renderer_, plan->color, toPixels, where);
 }
 
-void Renderer::DrawSprite(const SpriteRef& sprite, Color color, bool flipX, const Affine& toPixels, LocalRect where) {
+void Renderer::DrawSprite(const SpriteRenderer& renderer, Color color, const Affine& toPixels, LocalRect where) {
+  const SpriteRef& sprite = renderer.sprite;
   if (sprite.empty() || color.a <= 0) return;
   const SDL_Point pixels = PixelSize(toPixels, where.w, where.h);
-  if (const SpriteTexture drawn = sprites_.Get(sprite.path, pixels.x, pixels.y); drawn.texture)
-    DrawTexture(renderer_, drawn.texture, nullptr, toPixels, where, {color, flipX, drawn.opaque});
+  if (const SpriteTexture drawn = sprites_.Get(sprite.path, pixels.x, pixels.y, &renderer); drawn.texture)
+    DrawTexture(renderer_, drawn.texture, nullptr, toPixels, where,
+                {color, renderer.flipX, drawn.opaque, faded_.get()});
 }
 
 // A pie of the picture from the top, clockwise, as a fan of triangles.

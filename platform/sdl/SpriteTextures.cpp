@@ -1,6 +1,8 @@
 #include "platform/sdl/SpriteTextures.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/sdl/SvgRaster.h"
@@ -16,8 +18,8 @@ constexpr int kSettleFrames = 3;
 
 }  // namespace
 
-SpriteTextures::SpriteTextures(SDL_Renderer* renderer, bool settleSizes)
-    : renderer_(renderer), settleSizes_(settleSizes) {}
+SpriteTextures::SpriteTextures(SDL_Renderer* renderer, bool settleSizes, size_t keptBytes)
+    : renderer_(renderer), settleSizes_(settleSizes), keptBytes_(keptBytes) {}
 
 SpriteTextures::~SpriteTextures() {
   for (auto& [key, entry] : textures_) SDL_DestroyTexture(entry.sprite.texture);
@@ -37,7 +39,7 @@ const SpriteTextures::Source& SpriteTextures::SourceOf(const std::string& path) 
 
 std::optional<Vec2> SpriteTextures::NaturalSize(const std::string& path) { return SourceOf(path).natural; }
 
-SpriteTexture SpriteTextures::Get(const std::string& path, int width, int height) {
+SpriteTexture SpriteTextures::Get(const std::string& path, int width, int height, const void* owner) {
   if (width <= 0 || height <= 0) return {};
   const Source& source = SourceOf(path);
   if (!source.exists) return {};
@@ -46,7 +48,7 @@ SpriteTexture SpriteTextures::Get(const std::string& path, int width, int height
     it->second.lastUsed = frame_;
     return it->second.sprite;
   }
-  if (!ShouldRasterNow(key))
+  if (!ShouldRasterNow(key, owner))
     if (const SpriteTexture nearest = Nearest(path, width, height); nearest.texture) return nearest;
   return Raster(key, source);
 }
@@ -59,11 +61,14 @@ bool SpriteTextures::Ready(const std::string& path, int width, int height) {
   return true;
 }
 
-bool SpriteTextures::ShouldRasterNow(const Key& key) {
+bool SpriteTextures::ShouldRasterNow(const Key& key, const void* owner) {
   if (!settleSizes_) return true;
-  Request& request = requests_[key];
-  if (request.lastFrame != frame_) request.frames = request.lastFrame == frame_ - 1 ? request.frames + 1 : 1;
-  request.lastFrame = frame_;
+  const auto& [path, width, height] = key;
+  Request& request = requests_[{owner, path}];
+  const bool same = request.width == width && request.height == height;
+  if (request.lastFrame != frame_ || !same)
+    request.frames = same && request.lastFrame >= frame_ - 1 ? request.frames + (request.lastFrame != frame_) : 1;
+  request.width = width, request.height = height, request.lastFrame = frame_;
   return request.frames >= kSettleFrames;
 }
 
@@ -96,22 +101,30 @@ SpriteTexture SpriteTextures::Raster(const Key& key, const Source& source) {
   SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(made.texture, SDL_ScaleModeLinear);
   ++rasters_;
-  requests_.erase(key);
+  bytes_ += static_cast<size_t>(std::get<1>(key)) * std::get<2>(key) * 4;
   textures_[key] = Entry{made, frame_};
   return made;
 }
 
+void SpriteTextures::Free(std::map<Key, Entry>::iterator it) {
+  bytes_ -= static_cast<size_t>(std::get<1>(it->first)) * std::get<2>(it->first) * 4;
+  SDL_DestroyTexture(it->second.sprite.texture);
+  textures_.erase(it);
+}
+
 void SpriteTextures::EndFrame() {
   ++frame_;
-  for (auto it = textures_.begin(); it != textures_.end();) {
-    if (frame_ - it->second.lastUsed > kUnusedFrames) {
-      SDL_DestroyTexture(it->second.sprite.texture);
-      it = textures_.erase(it);
-    } else {
-      ++it;
-    }
-  }
   std::erase_if(requests_, [&](const auto& item) { return frame_ - item.second.lastFrame > 1; });
+  if (bytes_ <= keptBytes_) return;
+  std::vector<std::map<Key, Entry>::iterator> unused;
+  for (auto it = textures_.begin(); it != textures_.end(); ++it)
+    if (frame_ - it->second.lastUsed > kUnusedFrames) unused.push_back(it);
+  std::sort(unused.begin(), unused.end(),
+            [](const auto& a, const auto& b) { return a->second.lastUsed < b->second.lastUsed; });
+  for (auto it : unused) {
+    if (bytes_ <= keptBytes_) break;
+    Free(it);
+  }
 }
 
 }  // namespace pelloran::sdl

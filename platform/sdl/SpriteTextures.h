@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "platform/core/Math.h"
 
@@ -19,25 +20,31 @@ struct SpriteTexture {
 };
 
 // Sprites rasterised once per (path, pixel size) and kept as textures while
-// they are drawn. A missing sprite gives no texture and is logged once.
+// they are drawn, and after that for as long as they fit a budget of memory. A
+// missing sprite gives no texture and is logged once.
 class SpriteTextures {
  public:
+  // Textures not drawn for two seconds are kept while all of them hold at most this.
+  static constexpr size_t kKeptBytes = 48u << 20;
+
   // With settleSizes, a sprite whose size keeps changing (a pulse, a pop-in)
   // is drawn scaled from a texture it already has; it is rasterised at its new
-  // size once that size has held for a few frames. Without, every size is exact.
-  SpriteTextures(SDL_Renderer* renderer, bool settleSizes);
+  // size once it has held that size for a few frames. Without, every size is exact.
+  SpriteTextures(SDL_Renderer* renderer, bool settleSizes, size_t keptBytes = kKeptBytes);
   ~SpriteTextures();
   SpriteTextures(const SpriteTextures&) = delete;
   SpriteTextures& operator=(const SpriteTextures&) = delete;
 
-  // No texture for a missing sprite or an empty size.
-  SpriteTexture Get(const std::string& path, int width, int height);
+  // No texture for a missing sprite or an empty size. `owner` is what draws it (an
+  // image, a sprite renderer): a size is held when the same owner keeps it.
+  SpriteTexture Get(const std::string& path, int width, int height, const void* owner = nullptr);
   // Whether Get would give the sprite's own raster of that size (or, for a missing
   // sprite, nothing) without rasterising; a raster found counts as drawn this frame.
   bool Ready(const std::string& path, int width, int height);
   // The sprite's own size in its units; empty for a missing sprite.
   std::optional<Vec2> NaturalSize(const std::string& path);
-  // Frees the textures that were not drawn for a while.
+  // Frees the textures that were not drawn for a while, the oldest first, while all of
+  // them hold more than the budget.
   void EndFrame();
 
   // A sprite was lately drawn scaled from another size and waits to be rasterised
@@ -45,6 +52,7 @@ class SpriteTextures {
   bool settling() const { return !requests_.empty(); }
   size_t textureCount() const { return textures_.size(); }
   size_t rasterCount() const { return rasters_; }
+  size_t bytes() const { return bytes_; }
 
  private:
   using Key = std::tuple<std::string, int, int>;
@@ -57,23 +65,28 @@ class SpriteTextures {
     std::string file;
     std::optional<Vec2> natural;
   };
+  // The size an owner last drew a sprite at, and for how many consecutive frames.
   struct Request {
+    int width = 0, height = 0;
     int64_t lastFrame = 0;
     int frames = 0;
   };
 
   const Source& SourceOf(const std::string& path);
-  bool ShouldRasterNow(const Key& key);
+  bool ShouldRasterNow(const Key& key, const void* owner);
+  void Free(std::map<Key, Entry>::iterator it);
   SpriteTexture Nearest(const std::string& path, int width, int height);
   SpriteTexture Raster(const Key& key, const Source& source);
 
   SDL_Renderer* renderer_;
   bool settleSizes_;
+  size_t keptBytes_;
   int64_t frame_ = 0;
   size_t rasters_ = 0;
+  size_t bytes_ = 0;
   std::map<std::string, Source> sources_;
   std::map<Key, Entry> textures_;
-  std::map<Key, Request> requests_;
+  std::map<std::pair<const void*, std::string>, Request> requests_;
 };
 
 }  // namespace pelloran::sdl

@@ -11,7 +11,15 @@ namespace pelloran::sdl {
 namespace {
 
 constexpr int64_t kUnusedFrames = 120;
-const Color kOutlineColor{0.08f, 0.05f, 0.12f, 0.9f};
+// A label's new scale is laid out once it has held this many consecutive frames...
+constexpr int kSettleFrames = 3;
+// ...or at once when it is this many times larger or smaller than the lines it has.
+constexpr float kFarRatio = 1.25f;
+// The art's dark plum, a little translucent.
+const SDL_Color kOutline{ToByte(0.08f), ToByte(0.05f), ToByte(0.12f), ToByte(0.9f)};
+
+// A text's colour without its alpha, which fades it at draw time.
+SDL_Color Opaque(Color color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), SDL_ALPHA_OPAQUE}; }
 
 int OutlineWidth(int size) { return std::max(1, size / 16); }
 
@@ -30,6 +38,7 @@ TextPainter::~TextPainter() {
 
 void TextPainter::EndFrame() {
   ++frame_;
+  std::erase_if(held_, [&](const auto& item) { return frame_ - item.second.seen > kUnusedFrames; });
   for (auto& [key, line] : lines_)
     if (frame_ - line.lastUsed > kUnusedFrames) SDL_DestroyTexture(line.texture);
   DropUnused(lines_, frame_);
@@ -49,14 +58,18 @@ const TextBlock& TextPainter::Fit(const Text& text, int width, int height, int m
   return it->second.block;
 }
 
-const TextPainter::Line* TextPainter::LineTexture(const std::string& line, int size, bool bold, int outline) {
+// The line is rasterised in its colour: a white line tinted at draw time would be blended
+// through SDL's slow path for modulated copies, twice the cost of a plain blend.
+const TextPainter::Line* TextPainter::LineTexture(const std::string& line, int size, bool bold, int outline,
+                                                  SDL_Color color) {
   if (line.empty()) return nullptr;
-  const LineKey key{line, size, bold, outline};
+  const LineKey key{line, size, bold, outline,
+                    static_cast<uint32_t>(color.r << 24 | color.g << 16 | color.b << 8 | color.a)};
   auto it = lines_.find(key);
   if (it == lines_.end()) {
     TTF_Font* font = fonts_.Get(bold, size, outline);
     if (!font) return nullptr;
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, line.c_str(), color);
     if (!surface) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     const Line made{texture, surface->w, surface->h, frame_};
@@ -70,6 +83,28 @@ const TextPainter::Line* TextPainter::LineTexture(const std::string& line, int s
   return &it->second;
 }
 
+Affine TextPainter::LayoutMap(const Text& text, const Affine& toPixels, bool counts, bool* settling) {
+  if (!settleSizes_) return toPixels;
+  const Decomposed d = Decompose(toPixels);
+  const Vec2 now{d.scaleX, d.scaleY};
+  if (now.x <= 0 || now.y <= 0) return toPixels;
+  auto [it, added] = held_.try_emplace(&text, Held{now, now, 0, frame_});
+  Held& held = it->second;
+  if (counts && (added || held.seen != frame_)) {
+    const bool same = held.seen == frame_ - 1 && std::fabs(held.last.x - now.x) <= 1e-4f * now.x &&
+                      std::fabs(held.last.y - now.y) <= 1e-4f * now.y;
+    held.frames = same ? held.frames + 1 : 1;
+    held.last = now;
+    held.seen = frame_;
+    const float rx = now.x / held.raster.x, ry = now.y / held.raster.y;
+    const bool far = std::max({rx, 1 / rx, ry, 1 / ry}) > kFarRatio;
+    if (held.frames >= kSettleFrames || far) held.raster = now;
+  }
+  if (held.raster.x == now.x && held.raster.y == now.y) return toPixels;
+  if (settling) *settling = true;
+  return toPixels * Affine::Scale(held.raster.x / now.x, held.raster.y / now.y);
+}
+
 const TextBlock& TextPainter::Fit(const Text& text, const Affine& toPixels, Vec2 size) {
   const Decomposed d = Decompose(toPixels);
   const int width = PixelSizeOf(size.x, d.scaleX), height = PixelSizeOf(size.y, d.scaleY);
@@ -80,25 +115,24 @@ const TextBlock& TextPainter::Fit(const Text& text, const Affine& toPixels, Vec2
 
 TextEnd TextPainter::Draw(const Text& text, const Affine& toPixels, Vec2 size, float alpha,
                           const std::optional<SDL_Rect>& clip) {
-  const TextBlock& block = Fit(text, toPixels, size);
+  const Affine layout = LayoutMap(text, toPixels, false, nullptr);
+  const TextBlock& block = Fit(text, layout, size);
   ApplyClip(renderer_, block.fits ? clip : Intersect(clip, Bounds(toPixels, {0, 0, size.x, size.y})));
-  Color color = text.color;
-  color.a *= alpha;
   const TextEnd end =
-      Lay(text, block, toPixels, size, [&](const Line& line, LocalRect where, const Line* edge, LocalRect edgeWhere) {
-        if (edge)
-          DrawTexture(renderer_, edge->texture, nullptr, toPixels, edgeWhere,
-                      {{kOutlineColor.r, kOutlineColor.g, kOutlineColor.b, kOutlineColor.a * color.a}});
-        DrawTexture(renderer_, line.texture, nullptr, toPixels, where, {color});
+      Lay(text, block, layout, size, [&](const Line& line, LocalRect where, const Line* edge, LocalRect edgeWhere) {
+        const Tint fade{{1, 1, 1, alpha * text.color.a}, false, {}, faded_};
+        if (edge) DrawTexture(renderer_, edge->texture, nullptr, toPixels, edgeWhere, fade);
+        DrawTexture(renderer_, line.texture, nullptr, toPixels, where, fade);
       });
   ApplyClip(renderer_, clip);
   return end;
 }
 
 Footprint TextPainter::Measure(const Text& text, const Affine& toPixels, Vec2 size, float caretWidth) {
-  const TextBlock& block = Fit(text, toPixels, size);
-  const bool upright = DrawsUpright(toPixels);
-  Footprint footprint{{}, !upright, false};
+  Footprint footprint{{}, !DrawsUpright(toPixels), false};
+  const bool upright = !footprint.whole;
+  const Affine layout = LayoutMap(text, toPixels, true, &footprint.settling);
+  const TextBlock& block = Fit(text, layout, size);
   auto add = [&](const SDL_Rect& rect) { SDL_UnionRect(&footprint.bounds, &rect, &footprint.bounds); };
   auto copy = [&](const Line& line, LocalRect where) {
     if (!upright) return add(Bounds(toPixels, where));
@@ -107,7 +141,7 @@ Footprint TextPainter::Measure(const Text& text, const Affine& toPixels, Vec2 si
     add(dst);
   };
   const TextEnd end =
-      Lay(text, block, toPixels, size, [&](const Line& line, LocalRect where, const Line* edge, LocalRect edgeWhere) {
+      Lay(text, block, layout, size, [&](const Line& line, LocalRect where, const Line* edge, LocalRect edgeWhere) {
         if (edge) copy(*edge, edgeWhere);
         copy(line, where);
       });
@@ -133,13 +167,14 @@ TextEnd TextPainter::Lay(const Text& text, const TextBlock& block, const Affine&
   const float top = (size.y - blockHeight * perY) / 2;
   const int outline = text.outline ? OutlineWidth(block.pixelSize) : 0;
   for (size_t i = 0; i < block.lines.size(); ++i) {
-    const Line* line = LineTexture(block.lines[i], block.pixelSize, text.bold, 0);
+    const Line* line = LineTexture(block.lines[i], block.pixelSize, text.bold, 0, Opaque(text.color));
     const float w = line ? line->width * perX : 0, h = line ? line->height * perY : fontHeight * perY;
     const float x = text.alignment == Text::Alignment::Left    ? 0
                     : text.alignment == Text::Alignment::Right ? size.x - w
                                                                : (size.x - w) / 2;
     const float y = top + static_cast<float>(i * lineSkip) * perY;
-    const Line* edge = outline && line ? LineTexture(block.lines[i], block.pixelSize, text.bold, outline) : nullptr;
+    const Line* edge =
+        outline && line ? LineTexture(block.lines[i], block.pixelSize, text.bold, outline, kOutline) : nullptr;
     if (line)
       place(*line, LocalRect{x, y, w, h}, edge,
             edge ? LocalRect{x - outline * perX, y - outline * perY, edge->width * perX, edge->height * perY}

@@ -58,15 +58,49 @@ TEST_F(SpriteTexturesTest, ASizeThatKeepsChangingIsScaledUntilItHolds) {
   EXPECT_EQ(textures.rasterCount(), 2u);
 }
 
-TEST_F(SpriteTexturesTest, TexturesNotDrawnForTwoSecondsAreFreed) {
-  sdl::SpriteTextures textures(sdl(), false);
+// Many coins fly at sizes that pass through the same values one after another: a
+// size is held only when the same owner keeps it.
+TEST_F(SpriteTexturesTest, ASizeHoldsOnlyWhileTheSameOwnerKeepsIt) {
+  sdl::SpriteTextures textures(sdl(), true);
   textures.Get(kQuadrants, 100, 100);
-  textures.Get(kQuadrants, 50, 50);
-  for (int frame = 0; frame < 125; ++frame) {
+  textures.EndFrame();
+  const int coins[3] = {};
+  for (int frame = 0; frame < 6; ++frame) {  // each coin at 80 for one frame, then smaller
+    for (int coin = 0; coin < 3; ++coin)
+      textures.Get(kQuadrants, coin == frame % 3 ? 80 : 70 - frame, 80, &coins[coin]);
+    textures.EndFrame();
+  }
+  EXPECT_EQ(textures.rasterCount(), 1u);
+  for (int frame = 0; frame < 3; ++frame) {
+    textures.Get(kQuadrants, 80, 80, &coins[0]);
+    textures.EndFrame();
+  }
+  EXPECT_EQ(textures.rasterCount(), 2u);
+}
+
+TEST_F(SpriteTexturesTest, TexturesNotDrawnForTwoSecondsAreFreedBeyondTheBudget) {
+  for (const size_t budget : {size_t{0}, sdl::SpriteTextures::kKeptBytes}) {
+    sdl::SpriteTextures textures(sdl(), false, budget);
+    textures.Get(kQuadrants, 100, 100);
+    textures.Get(kQuadrants, 60, 60);
     textures.Get(kQuadrants, 50, 50);
+    for (int frame = 0; frame < 125; ++frame) {
+      if (frame == 10) textures.Get(kQuadrants, 60, 60);
+      textures.Get(kQuadrants, 50, 50);
+      textures.EndFrame();
+    }
+    EXPECT_EQ(textures.textureCount(), budget == 0 ? 2u : 3u) << "budget " << budget;
+    EXPECT_EQ(textures.bytes(), budget == 0 ? (60 * 60 + 50 * 50) * 4u : (100 * 100 + 60 * 60 + 50 * 50) * 4u);
+  }
+  sdl::SpriteTextures textures(sdl(), false, 100 * 100 * 4);  // room for one: the oldest unused goes first
+  textures.Get(kQuadrants, 100, 100);
+  textures.Get(kQuadrants, 60, 60);
+  for (int frame = 0; frame < 130; ++frame) {
+    if (frame == 2) textures.Get(kQuadrants, 60, 60);
     textures.EndFrame();
   }
   EXPECT_EQ(textures.textureCount(), 1u);
+  EXPECT_EQ(textures.bytes(), 60 * 60 * 4u);
 }
 
 }  // namespace
