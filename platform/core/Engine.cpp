@@ -318,20 +318,23 @@ void Engine::SetComponentEnabled(Component& component, bool enabled) {
   }
 }
 
+// Components are only ever added to an object that lives, so while it lives an index stays valid;
+// one added by a callback here has had its Awake and OnEnable already.
 void Engine::AwakeAndEnable(GameObject& object) {
   Ref<GameObject> self(&object);
-  auto components = RefsOf(object.components_);
-  for (auto& ref : components) {
-    Component* c = ref.get();
-    if (!c || !self || !object.activeInHierarchy()) return;
+  for (size_t i = 0; i < object.components_.size(); ++i) {
+    Component* c = object.components_[i].get();
+    if (!object.activeInHierarchy()) return;
     c->activatedInPass_ = passSerial_;
     if (!c->awoken_) {
       c->awoken_ = true;
       Guard(*c, "Awake", [&] { c->Awake(); });
+      if (!self) return;
     }
-    if (ref && c->enabled_ && !c->enableCalled_ && object.activeInHierarchy()) {
+    if (c->enabled_ && !c->enableCalled_ && object.activeInHierarchy()) {
       c->enableCalled_ = true;
       Guard(*c, "OnEnable", [&] { c->OnEnable(); });
+      if (!self) return;
     }
   }
   auto children = RefsOf(object.children_);
