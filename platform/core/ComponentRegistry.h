@@ -21,13 +21,13 @@ class ComponentRegistry {
 
 }  // namespace pelloran
 
-// Inside a component class: its type name as the scenes write it.
-#define PELLORAN_COMPONENT(TypeName_)                                                    \
- public:                                                                                 \
-  static constexpr const char* kTypeName = #TypeName_;                                   \
-  const char* TypeName() const override { return kTypeName; }                            \
+// Inside a component class: its type name as the scenes write it, and the frame passes it skips.
+#define PELLORAN_COMPONENT(TypeName_)                                                          \
+ public:                                                                                       \
+  static constexpr const char* kTypeName = #TypeName_;                                         \
+  const char* TypeName() const override { return kTypeName; }                                  \
   unsigned PassesSkipped() const override { return ::pelloran::PassesSkippedBy<TypeName_>(); } \
-                                                                                         \
+                                                                                               \
  private:
 
 // In the component's .cpp: makes the type creatable from scene files.
