@@ -259,13 +259,22 @@ GameObject* Engine::FindWithTag(const std::string& tag) const {
 // list, and a pooled object that takes part in no pass (a flying coin) none of the pass lists.
 void Engine::OnBecameActive(GameObject& object) {
   bool unstarted = false;
-  if (frameLists_ && !listsStale_ && StillListed(object, frameLists_->build, unstarted))
+  if (frameLists_ && !listsStale_ && StillListed(object, frameLists_->build, unstarted)) {
     startScanDue_ = startScanDue_ || unstarted;
-  else if (TakesNoPass(object))
+    JoinPasses(object);
+  } else if (TakesNoPass(object))
     allStale_ = true;
   else
     StructureChanged();
   AwakeAndEnable(object);
+}
+
+// Put in the pass lists before the next pass, where they are not already.
+void Engine::JoinPasses(GameObject& object) {
+  for (auto& c : object.components_)
+    if ((c->idlePasses_ & Component::kIdleEverywhere) != Component::kIdleEverywhere) sleptOrWoken_.emplace_back(c.get());
+  for (auto& child : object.children_)
+    if (child->activeSelf()) JoinPasses(*child);
 }
 
 bool Engine::StillListed(const GameObject& object, uint64_t build, bool& unstarted) {
@@ -385,18 +394,20 @@ Engine::ComponentList Engine::ActiveComponents() {
   return ComponentList(frameLists_, &frameLists_->all);
 }
 
-void Engine::CollectComponents(GameObject& object, FrameLists& lists) {
-  if (!object.activeSelf()) return;
+// Inactive trees are listed too, outside the passes: shown again, their components join the
+// passes in their places without a rebuild (an empty box's face, a win's label).
+void Engine::CollectComponents(GameObject& object, FrameLists& lists, bool active) {
+  active = active && object.activeSelf();
   for (auto& c : object.components_) {
     const auto position = static_cast<uint32_t>(lists.all.size());
     lists.all.push_back(c.get());
     c->listedIn_ = lists.build;
     c->listedAt_ = position;
-    if (c->asleep_) continue;
+    if (c->asleep_ || !active) continue;
     for (int pass = 0; pass < kPassCount; ++pass)
       if (!(c->idlePasses_ & IdleBit(pass))) lists.passes[pass].push_back(position);
   }
-  for (auto& child : object.children_) CollectComponents(*child, lists);
+  for (auto& child : object.children_) CollectComponents(*child, lists, active);
 }
 
 void Engine::RefreshFrameLists() {
@@ -410,8 +421,8 @@ void Engine::RefreshFrameLists() {
   for (auto& pass : lists.passes) pass.clear();
   lists.deactivationsAtBuild = deactivations_;
   lists.build = ++listsBuilt_;
-  for (auto& root : persistentRoots_) CollectComponents(*root, lists);
-  for (auto& root : sceneRoots_) CollectComponents(*root, lists);
+  for (auto& root : persistentRoots_) CollectComponents(*root, lists, true);
+  for (auto& root : sceneRoots_) CollectComponents(*root, lists, true);
 }
 
 std::shared_ptr<const Engine::FrameLists> Engine::PassLists() {
@@ -422,7 +433,8 @@ std::shared_ptr<const Engine::FrameLists> Engine::PassLists() {
   return frameLists_;
 }
 
-// Each pass list stays in tree order; a component that slept and woke again since is where it was.
+// Each pass list stays in tree order; a component that slept and woke again since is where it was,
+// and one of an inactive tree joins when its tree is shown.
 void Engine::ApplySleepAndWake(FrameLists& lists) {
   for (const Ref<Component>& ref : sleptOrWoken_) {
     const Component* c = ref.get();
@@ -433,7 +445,7 @@ void Engine::ApplySleepAndWake(FrameLists& lists) {
       const auto at = std::lower_bound(positions.begin(), positions.end(), c->listedAt_);
       const bool listed = at != positions.end() && *at == c->listedAt_;
       if (c->asleep_ && listed) positions.erase(at);
-      if (!c->asleep_ && !listed) positions.insert(at, c->listedAt_);
+      if (!c->asleep_ && !listed && c->gameObject().activeInHierarchy()) positions.insert(at, c->listedAt_);
     }
   }
   sleptOrWoken_.clear();

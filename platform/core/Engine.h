@@ -102,8 +102,8 @@ class Engine {
   void OnSleepOrWake(Component& component) { sleptOrWoken_.emplace_back(&component); }
   bool IsLive(const GameObject& object) const;
 
-  // Every component of an active object, in tree order (persistent objects first), and perhaps
-  // some that went inactive since (check IsActiveAndEnabled). The list is kept between frames and
+  // Every component of the tree, in tree order (persistent objects first), inactive ones among
+  // them (check IsActiveAndEnabled). The list is kept between frames and
   // rebuilt after a structural change; use it at once, before anything that could destroy objects.
   using ComponentList = std::shared_ptr<const std::vector<Component*>>;
   ComponentList ActiveComponents();
@@ -146,7 +146,8 @@ class Engine {
   static bool TakesNoPass(const GameObject& object);
   // Every component of the tree is in the lists of that build; `unstarted` when one has not started.
   static bool StillListed(const GameObject& object, uint64_t build, bool& unstarted);
-  static void CollectComponents(GameObject& object, FrameLists& lists);
+  static void CollectComponents(GameObject& object, FrameLists& lists, bool active);
+  void JoinPasses(GameObject& object);
   // Components of every object in the tree, to tell which pointers of an older list still live.
   std::unordered_set<const Component*> LiveComponents() const;
   void RefreshFrameLists();

@@ -104,6 +104,12 @@ const ChangeCase kCases[] = {
      [](World& w) { w.engine.SetParent(w.target, w.stage); }, {"t.OnEnable", "t.LateUpdate"}, kPlaying},
     {"ReparentedOntoTheShelf", [](World& w) { w.PlaceTarget(w.stage); },
      [](World& w) { w.engine.SetParent(w.target, w.shelf); }, {"t.OnDisable"}, {}},
+    {"ActivatedAfterARebuildWithoutIt", [](World& w) {
+       w.StartTarget();
+       w.target->SetActive(false);
+       w.engine.CreateObject("Rebuilds", w.stage)->AddComponent<Inert>();
+     },
+     [](World& w) { w.target->SetActive(true); }, {"t.OnEnable", "t.LateUpdate"}, kPlaying},
     {"FellAsleep", [](World& w) { w.PlaceTarget(w.stage); }, [](World& w) { w.recorder->Sleep(); }, {}, {}},
     {"Woken", [](World& w) { w.StartTarget(); w.recorder->Sleep(); }, [](World& w) { w.recorder->Wake(); },
      {"t.LateUpdate"}, kPlaying},
@@ -167,27 +173,24 @@ TEST_F(FrameListTest, AClassThatTakesPartInOnePassIsCalledInItEveryFrame) {
   EXPECT_EQ(late->lateUpdates, 4);
 }
 
-// A pooled object shown again keeps the pass lists but must be among the active components.
-TEST_F(FrameListTest, AnObjectThatTakesPartInNoPassIsListedAgainWhenShownAgain) {
-  GameObject* pooled = world_.engine.CreateObject("Pooled", world_.stage);
-  pooled->AddComponent<Inert>();
+// A pooled object made since the lists were built keeps the pass lists when shown, but must be
+// among the listed components.
+TEST_F(FrameListTest, AnObjectThatTakesPartInNoPassIsListedWhenShown) {
   world_.engine.CreateObject("Late", world_.stage)->AddComponent<LateOnly>();
   for (int i = 0; i < 3; ++i) Frame();
+  GameObject* pooled = world_.engine.CreateObject("Pooled", world_.stage);
+  pooled->AddComponent<Inert>();
+  pooled->SetActive(false);
+  Frame();
+  pooled->SetActive(true);
+  Frame();
   auto listed = [&] {
     Journal names;
     for (const Component* c : *world_.engine.ActiveComponents())
       if (c->IsActiveAndEnabled()) names.push_back(c->TypeName());
     return names;
   };
-  const Journal shown{"Director", "Inert", "LateOnly"};
-  ASSERT_EQ(listed(), shown);
-  pooled->SetActive(false);
-  world_.engine.CreateObject("Newcomer", world_.stage)->AddComponent<LateOnly>();
-  Frame();
-  EXPECT_EQ(world_.engine.ActiveComponents()->size(), 3u);
-  pooled->SetActive(true);
-  EXPECT_EQ(world_.engine.ActiveComponents()->size(), 4u);
-  EXPECT_EQ(listed(), (Journal{"Director", "Inert", "LateOnly", "LateOnly"}));
+  EXPECT_EQ(listed(), (Journal{"Director", "LateOnly", "Inert"}));
 }
 
 // The kept lists hold what went inactive: shown again before any rebuild, a tree is called again
@@ -236,16 +239,22 @@ TEST_F(FrameListTest, WokenComponentsAreCalledInTreeOrder) {
                              "d.Update", "a.LateUpdate", "b.LateUpdate", "d.LateUpdate"}));
 }
 
-TEST_F(FrameListTest, ActiveComponentsFollowTheTreeOrderAndSkipInactiveObjects) {
+TEST_F(FrameListTest, TheListedComponentsFollowTheTreeOrderInactiveOnesAmongThem) {
   world_.PlaceTarget(world_.stage);
   GameObject* hidden = world_.engine.CreateObject("Hidden", world_.shelf);
-  hidden->AddComponent<Recorder>();
+  hidden->AddComponent<Recorder>()->label = "h";
   Frame();
-  Journal names;
-  for (const Component* c : *world_.engine.ActiveComponents()) names.push_back(c->TypeName());
-  EXPECT_EQ(names, (Journal{"Director", "Recorder"}));
+  Journal all, active;
+  for (const Component* c : *world_.engine.ActiveComponents()) {
+    all.push_back(c->gameObject().name);
+    if (c->IsActiveAndEnabled()) active.push_back(c->gameObject().name);
+  }
+  EXPECT_EQ(all, (Journal{"Director", "Hidden", "T"}));
+  EXPECT_EQ(active, (Journal{"Director", "T"}));
   world_.engine.SetParent(hidden, world_.stage);
-  EXPECT_EQ(world_.engine.ActiveComponents()->size(), 3u);
+  Take();
+  Frame();
+  EXPECT_EQ(Take(), (Journal{"h.Start", "t.Update", "h.Update", "t.LateUpdate", "h.LateUpdate"}));
 }
 
 }  // namespace
