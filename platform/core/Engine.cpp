@@ -272,7 +272,8 @@ void Engine::OnBecameActive(GameObject& object) {
 // Put in the pass lists before the next pass, where they are not already.
 void Engine::JoinPasses(GameObject& object) {
   for (auto& c : object.components_)
-    if ((c->idlePasses_ & Component::kIdleEverywhere) != Component::kIdleEverywhere) sleptOrWoken_.emplace_back(c.get());
+    if ((c->idlePasses_ & Component::kIdleEverywhere) != Component::kIdleEverywhere)
+      sleptOrWoken_.emplace_back(c.get());
   for (auto& child : object.children_)
     if (child->activeSelf()) JoinPasses(*child);
 }
