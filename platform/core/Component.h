@@ -22,8 +22,9 @@ class Component : public Lifetime {
   ~Component() override = default;
 
   virtual const char* TypeName() const = 0;
-  // The frame passes the class takes no part in, and whether it has a Start (see PassesSkippedBy).
-  virtual unsigned PassesSkipped() const { return 0; }
+  // The frame passes the class takes no part in, and whether it has a Start: PELLORAN_COMPONENT
+  // writes it (see PassesSkippedBy).
+  virtual unsigned PassesSkipped() const = 0;
   GameObject& gameObject() const { return *owner_; }
 
   // The scene-set fields (read from scene files) and observable state (shown by
@@ -41,12 +42,11 @@ class Component : public Lifetime {
   // Before the first frame in which the component is active.
   virtual void Start() {}
   // A class that does not override one of the three frame callbacks takes no part in that pass:
-  // its component macro tells the engine so, and a class without it leaves the pass after the
-  // first call. An override need not call these.
-  virtual void Update(float /*frameSeconds*/) { idlePasses_ |= kIdleUpdate; }
-  virtual void FixedUpdate(float /*stepSeconds*/) { idlePasses_ |= kIdleFixedUpdate; }
+  // its component macro tells the engine so.
+  virtual void Update(float /*frameSeconds*/) {}
+  virtual void FixedUpdate(float /*stepSeconds*/) {}
   // After the frame has been drawn.
-  virtual void LateUpdate(float /*frameSeconds*/) { idlePasses_ |= kIdleLateUpdate; }
+  virtual void LateUpdate(float /*frameSeconds*/) {}
   virtual void OnDestroy() {}
 
   bool enabled() const { return enabled_; }

@@ -482,10 +482,7 @@ void Engine::RunPass(Pass pass, const Call& call) {
     }
     if (!c->started_ || c->asleep_ || c->activatedInPass_ == serial || !c->enabled_) continue;
     if (c->deactivatedIn_ > lists->deactivationsAtBuild && !c->IsActiveAndEnabled()) continue;
-    const uint64_t destructionsBefore = destructions_;
     call(*c);
-    // A class without its own callback for this pass has just said so: drop it from the list.
-    if (destructions_ == destructionsBefore && (c->idlePasses_ & IdleBit(pass))) listsStale_ = true;
   }
 }
 
