@@ -255,8 +255,9 @@ GameObject* Engine::FindWithTag(const std::string& tag) const {
 
 // ---- activation ----
 
-// The kept lists go on holding what went inactive: a tree shown again that they hold changes no
-// list, and a pooled object that takes part in no pass (a flying coin) none of the pass lists.
+// The kept lists hold inactive trees too: a tree shown again that they hold only joins the
+// passes, and a newer pooled object that takes part in no pass (a flying coin) leaves the pass
+// lists as they are.
 void Engine::OnBecameActive(GameObject& object) {
   bool unstarted = false;
   if (frameLists_ && !listsStale_ && StillListed(object, frameLists_->build, unstarted)) {

@@ -129,7 +129,8 @@ class Engine {
   void StartPending();
   void FixedSteps(int64_t frameTicks);
   enum Pass { kFixedPass, kUpdatePass, kLatePass, kPassCount };
-  // Activation, new or removed objects and components, reparenting, scene loads.
+  // New or removed objects and components, reparenting, scene loads, the activation of a tree the
+  // lists do not hold.
   void StructureChanged() {
     listsStale_ = true;
     startScanDue_ = true;
@@ -194,8 +195,9 @@ class Engine {
   // Kept lists are brought up to date with sleep and wake before a pass, never while one walks them.
   std::vector<Ref<Component>> sleptOrWoken_;
   bool listsStale_ = true;
-  // Objects became active whose components had all started and take part in no pass: the pass
-  // lists stand as they are, only the list of every active component is behind.
+  // Objects made since the last build became active whose components take part in no pass and
+  // have nothing left to start: the pass lists stand as they are, only the list of every
+  // component is behind.
   bool allStale_ = false;
   bool startScanDue_ = true;
 };
