@@ -34,7 +34,10 @@ std::string CoinFlight::CheckLoaded(const std::vector<std::string>&) const {
 void CoinFlight::Awake() {
   clip_ = AnimationClip::Load(controller, state);
   // The flights outlive the boards: a new board's boxes are found when it loads.
-  sceneListener_ = Engine::Get().SubscribeSceneLoaded([this](const std::string&) { Wake(); });
+  sceneListener_ = Engine::Get().SubscribeSceneLoaded([this](const std::string&) {
+    watchingAll_ = false;
+    Wake();
+  });
   for (int i = 0; i < poolSize; ++i)
     if (GameObject* coin = Engine::Get().Instantiate(coinPrefab, &gameObject())) {
       coin->SetActive(false);
@@ -46,27 +49,38 @@ void CoinFlight::Awake() {
 
 void CoinFlight::OnDestroy() { Engine::Get().UnsubscribeSceneLoaded(sceneListener_); }
 
-int CoinFlight::flying() const {
-  int count = 0;
-  for (const Flight& flight : flights_) count += flight.active ? 1 : 0;
-  return count;
-}
+int CoinFlight::flying() const { return flying_; }
 
 void CoinFlight::FixedUpdate(float stepSeconds) {
   WatchBoxes();
   for (Flight& flight : flights_)
-    if (flight.active) Move(flight, stepSeconds);
+    if (flight.active) Advance(flight, stepSeconds);
   SleepWhenIdle();
+}
+
+// Nothing looks at a coin between the fixed steps of one frame: the coins take their places once a
+// frame, where their flights' times have got to.
+void CoinFlight::Update(float) {
+  if (!target) return;
+  const Vec2 to = Local(Centre(*target));
+  for (Flight& flight : flights_)
+    if (flight.active && flight.time >= 0) Pose(flight, to);
 }
 
 // With no coin in the air and no box about to send one, only a box's change of state can give
 // work: the flight sleeps, watched by every box of the board, until one comes.
 void CoinFlight::SleepWhenIdle() {
-  if (flying() > 0) return;
+  if (flying_ > 0) return;
   if (std::find(seen_.begin(), seen_.end(), GameBoxBase::State::CoinAnimationPhase1) != seen_.end()) return;
-  for (int id = 0; id < GameWrapper::kBoxCount; ++id)
-    if (!Watched(id)) return;
+  if (!WatchingAll()) return;
   Sleep();
+}
+
+bool CoinFlight::WatchingAll() {
+  if (watchingAll_) return true;
+  for (int id = 0; id < GameWrapper::kBoxCount; ++id)
+    if (!Watched(id)) return false;
+  return watchingAll_ = true;
 }
 
 // The board's box of that id, which wakes the flight whenever its state changes.
@@ -108,37 +122,27 @@ void CoinFlight::Launch(const GameObject& box, int order) {
     flight.bend = {(from.x + to.x) / 2 - dy / length * bow, (from.y + to.y) / 2 + dx / length * bow};
     flight.time = -(static_cast<float>(order) * boxStaggerSeconds + static_cast<float>(sent) * staggerSeconds);
     flight.active = true;
+    ++flying_;
     ++sent;
   }
 }
 
-// Along a quadratic curve from the box, bowed through its bend, to the counter.
-void CoinFlight::Move(Flight& flight, float stepSeconds) {
-  GameObject& coin = *flight.coin;
+void CoinFlight::Advance(Flight& flight, float stepSeconds) {
   flight.time += stepSeconds;
-  const float length = clip_->Length();
-  if (flight.time >= length || !target) {
-    flight.active = false;
-    coin.SetActive(false);
-    return;
-  }
-  if (flight.time < 0) return;
-  const float p = ease.Evaluate(flight.time / length), q = 1 - p;
-  const Vec2 to = CounterPoint();
+  if (flight.time < clip_->Length() && target) return;
+  flight.active = false;
+  --flying_;
+  flight.coin->SetActive(false);
+}
+
+// Along a quadratic curve from the box, bowed through its bend, to the counter.
+void CoinFlight::Pose(Flight& flight, Vec2 to) {
+  GameObject& coin = *flight.coin;
+  const float p = ease.Evaluate(flight.time / clip_->Length()), q = 1 - p;
   coin.rect.anchoredPosition = {q * q * flight.from.x + 2 * q * p * flight.bend.x + p * p * to.x,
                                 q * q * flight.from.y + 2 * q * p * flight.bend.y + p * p * to.y};
   if (flight.pose) flight.pose->pose = clip_->PoseAt(flight.time);
   if (!coin.activeSelf()) coin.SetActive(true);
-}
-
-// The layout stands still between the fixed steps of one frame: found once a frame for all coins.
-Vec2 CoinFlight::CounterPoint() {
-  const int64_t frame = Engine::Get().FrameCount();
-  if (counterFrame_ != frame) {
-    counterFrame_ = frame;
-    counterPoint_ = Local(Centre(*target));
-  }
-  return counterPoint_;
 }
 
 Vec2 CoinFlight::Centre(const GameObject& object) {

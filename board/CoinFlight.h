@@ -38,6 +38,7 @@ class CoinFlight : public Component {
   std::string CheckLoaded(const std::vector<std::string>& named) const override;
   void Awake() override;
   void FixedUpdate(float stepSeconds) override;
+  void Update(float) override;
   void OnDestroy() override;
   int flying() const;
 
@@ -51,10 +52,11 @@ class CoinFlight : public Component {
   };
   void WatchBoxes();
   void SleepWhenIdle();
+  bool WatchingAll();
   GameBoxBase* Watched(int id);
   void Launch(const GameObject& box, int order);
-  void Move(Flight& flight, float stepSeconds);
-  Vec2 CounterPoint();
+  void Advance(Flight& flight, float stepSeconds);
+  void Pose(Flight& flight, Vec2 to);
   Vec2 Local(Vec2 canvasPoint) const;
   static Vec2 Centre(const GameObject& object);
 
@@ -63,10 +65,10 @@ class CoinFlight : public Component {
   std::array<Ref<GameBoxBase>, GameWrapper::kBoxCount> watched_{};
   AnimationClip clip_;
   int launched_ = 0;  // coins sent off, for the turn of their bows
+  int flying_ = 0;
+  bool watchingAll_ = false;  // every box of this board watches the flight
   int sceneListener_ = 0;
-  int64_t counterFrame_ = -1;
   uint64_t seenChanges_ = UINT64_MAX;  // the boxes' count of changes when last looked at
-  Vec2 counterPoint_;
 };
 
 }  // namespace pelloran

@@ -89,8 +89,9 @@ void MissionItem::InitializeMission(int factor) {
 
 void MissionItem::ProcessCounter(int count, MissionType type) {
   if (type != missionType || RewardTaken()) return;
-  Prefs::SetInt(GetCounterKey(), SaturatingAdd(Counter(), count));
-  if (IsComplete()) MenuMission::SetNotificatinIcon();
+  const int counter = SaturatingAdd(Counter(), count);
+  Prefs::SetInt(GetCounterKey(), counter);
+  if (counter >= Target()) MenuMission::SetNotificatinIcon();
 }
 
 bool MissionItem::IsComplete() const { return Counter() >= Target(); }

@@ -124,7 +124,14 @@ std::string PrefsStore::GetString(const std::string& key, const std::string& def
 
 bool PrefsStore::HasKey(const std::string& key) const { return values_.find(key) != values_.end(); }
 
+// The counters of every spin are ints: in a store in memory one already held changes in place.
 void PrefsStore::SetInt(const std::string& key, int value) {
+  if (mode_ == Mode::Memory)
+    if (const auto found = values_.find(key); found != values_.end() && found->second.type == PrefType::Int) {
+      found->second.intValue = value;
+      lastWriteFailed_ = false;
+      return;
+    }
   Change({PrefChange::Kind::Set, {.key = key, .type = PrefType::Int, .intValue = value}});
 }
 
@@ -149,6 +156,11 @@ void PrefsStore::DeleteAll() { Change({PrefChange::Kind::DeleteAll, {.key = {}, 
 
 void PrefsStore::Change(PrefChange change) {
   ApplyChange(change, values_);
+  // A store in memory has nothing to save: a change is done once the map holds it.
+  if (mode_ == Mode::Memory) {
+    lastWriteFailed_ = false;
+    return;
+  }
   pending_.push_back(std::move(change));
   if (transactionDepth_ == 0) Commit();
 }

@@ -4,8 +4,16 @@
 
 namespace pelloran {
 
-// Written in one pass: the coin counter formats its number in every step while it counts.
-std::string FormatNumber(long long value, const std::string& groupSeparator) {
+namespace {
+std::string_view LocaleSeparator() {
+  const char* separator = std::localeconv()->thousands_sep;
+  return separator != nullptr && *separator != '\0' ? separator : ",";
+}
+}  // namespace
+
+// Written straight into a string of its final length: the coin counter formats its number in
+// every step while it counts.
+std::string FormatNumber(long long value, std::string_view groupSeparator) {
   // Through the unsigned magnitude, so that the most negative value has one too.
   const auto raw = static_cast<unsigned long long>(value);
   unsigned long long magnitude = value < 0 ? 0ULL - raw : raw;
@@ -15,21 +23,17 @@ std::string FormatNumber(long long value, const std::string& groupSeparator) {
     reversed[count++] = static_cast<char>('0' + magnitude % 10);
     magnitude /= 10;
   } while (magnitude > 0);
-  std::string text;
-  text.reserve(count + (count - 1) / 3 * groupSeparator.size() + 1);
-  if (value < 0) text += '-';
+  std::string text((value < 0 ? 1 : 0) + count + (count - 1) / 3 * groupSeparator.size(), '-');
+  char* out = text.data() + (value < 0 ? 1 : 0);
   for (size_t left = count; left > 0; --left) {
-    text += reversed[left - 1];
-    if (left > 1 && (left - 1) % 3 == 0) text += groupSeparator;
+    *out++ = reversed[left - 1];
+    if (left > 1 && (left - 1) % 3 == 0) out += groupSeparator.copy(out, groupSeparator.size());
   }
   return text;
 }
 
-std::string FormatNumber(long long value) { return FormatNumber(value, GroupSeparator()); }
+std::string FormatNumber(long long value) { return FormatNumber(value, LocaleSeparator()); }
 
-std::string GroupSeparator() {
-  const char* separator = std::localeconv()->thousands_sep;
-  return separator != nullptr && *separator != '\0' ? separator : ",";
-}
+std::string GroupSeparator() { return std::string(LocaleSeparator()); }
 
 }  // namespace pelloran

@@ -1,11 +1,12 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace pelloran {
 
 // The coin format "{0:###,###,###,##0}": digits in groups of three, "0" for zero, a leading minus
 // sign for negatives.
-std::string FormatNumber(long long value, const std::string& groupSeparator);
+std::string FormatNumber(long long value, std::string_view groupSeparator);
 // With the group separator of the process's numeric locale.
 std::string FormatNumber(long long value);
 

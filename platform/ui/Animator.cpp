@@ -41,7 +41,7 @@ bool Animator::Knows(const std::vector<std::string>& names, const std::string& n
 
 void Animator::SetTrigger(const std::string& name) {
   fired_.push_back(name);
-  if (!Knows(controller_ ? controller_->triggers : std::vector<std::string>{}, name))
+  if (!controller_ || !Knows(controller_->triggers, name))
     Log::Warning("animator on " + gameObject().Path() + " has no trigger \"" + name + "\"");
   if (std::find(pendingTriggers_.begin(), pendingTriggers_.end(), name) == pendingTriggers_.end())
     pendingTriggers_.push_back(name);

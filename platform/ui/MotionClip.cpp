@@ -52,7 +52,8 @@ void MotionClip::OnDisable() {
 
 // The clip's first pose shows at once: an activated popup never draws a frame at full size first.
 void MotionClip::Play() {
-  if (!Clip()) return;
+  playingClip_ = Clip();
+  if (!playingClip_) return;
   playing_ = true;
   Wake();
   Show(0);
@@ -60,7 +61,7 @@ void MotionClip::Play() {
 
 void MotionClip::Show(float time) {
   time_ = time;
-  if (pose_) pose_->pose = Clip()->PoseAt(time);
+  if (pose_) pose_->pose = playingClip_->PoseAt(time);
 }
 
 void MotionClip::FixedUpdate(float stepSeconds) {
@@ -70,7 +71,7 @@ void MotionClip::FixedUpdate(float stepSeconds) {
     if (!playOnTextChange) Sleep();
     return;
   }
-  const float length = Clip()->Length();
+  const float length = playingClip_->Length();
   if (time_ + stepSeconds >= length) {
     playing_ = false;
     if (pose_) pose_->pose = {};

@@ -42,6 +42,7 @@ class MotionClip : public Component {
 
   std::shared_ptr<const AnimationController> controller_;
   MotionPose* pose_ = nullptr;
+  const AnimationState* playingClip_ = nullptr;  // the state looked up when the play began
   const Text* text_ = nullptr;  // the object's text, found once: components stay as long as their object
   float time_ = 0;
   bool playing_ = false;
