@@ -46,7 +46,8 @@ void StatusGold::SetCointValue(int value, DateTime delay) {
 
 void StatusGold::SetCoinCount(int count) {
   statics.coinTargetCount = count;
-  Prefs::SetInt(DataStorageKeys::playerCoinCount, count);
+  static const PrefKey kCoinCount(DataStorageKeys::playerCoinCount);  // written at every spin
+  Prefs::SetInt(kCoinCount, count);
 }
 
 int StatusGold::GetCoinTargetCount() { return statics.coinTargetCount; }

@@ -91,7 +91,8 @@ int StatusGold::GetSpinCount() { return statics.spinCount; }
 
 void StatusGold::IncreaseSpinCount() {
   statics.spinCount += 1;
-  Prefs::SetInt(DataStorageKeys::playerSpinCount, statics.spinCount);
+  static const PrefKey kSpinCount(DataStorageKeys::playerSpinCount);  // written at every spin
+  Prefs::SetInt(kSpinCount, statics.spinCount);
   UserInfo::UpdateUserInfoSpinCount(statics.spinCount);
   MissionPopupWrapper::ProcessCounter(1, MissionPopupWrapper::MissionType::PlayRounds);
 }

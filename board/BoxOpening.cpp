@@ -93,10 +93,10 @@ int GameBoxBase::Draw(float v) const {
 
 void GameBoxBase::ApplyOutcome(int outcome) {
   using MissionType = MissionPopupWrapper::MissionType;
-  const SpriteRef faces[] = {item1, item2, item3, item4};
+  const SpriteRef* faces[] = {&item1, &item2, &item3, &item4};
   if (outcome >= kPrizeLevel1 && outcome <= kPrizeLevel4) {
     SetState(State::OpenedPrize);
-    SetFace(faces[outcome - kPrizeLevel1]);
+    SetFace(*faces[outcome - kPrizeLevel1]);
     prizeLevel = outcome;
     MissionPopupWrapper::ProcessCounter(1, MissionType::WinRounds);
   } else if (outcome == kSpecialItemLevel) {

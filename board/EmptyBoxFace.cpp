@@ -21,10 +21,12 @@ void EmptyBoxFace::Update(float frameSeconds) {
   const bool empty = box && box->state == GameBoxBase::State::OpenedNoPrize;
   emptyFor_ = empty ? emptyFor_ + frameSeconds : 0;
   const bool shown = empty && emptyFor_ >= showAfterSeconds;
-  if (box && box->AtRest() && !shown) Sleep();
-  if (!face || face->activeSelf() == shown) return;
-  face->SetActive(shown);
-  if (shown) PlayEffectClip(gameObject(), "miss");
+  if (face && face->activeSelf() != shown) {
+    face->SetActive(shown);
+    if (shown) PlayEffectClip(gameObject(), "miss");
+  }
+  // Only an empty box shows the face, and the box wakes it at each change of its state.
+  if (box && !empty) Sleep();
 }
 
 PELLORAN_REGISTER_COMPONENT(EmptyBoxFace)

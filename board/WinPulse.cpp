@@ -28,7 +28,8 @@ void WinPulse::FixedUpdate(float stepSeconds) {
   if (!won || !clip_) {
     if (time_ >= 0) pose_->pose = {};
     time_ = -1;
-    if (box_ && box_->AtRest()) Sleep();
+    // Only a won box pulses, and the box wakes the pulse at each change of its state.
+    if (box_) Sleep();
     return;
   }
   time_ = time_ < 0 ? 0 : time_ + stepSeconds;

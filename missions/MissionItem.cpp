@@ -59,38 +59,37 @@ void MissionItem::VisitFields(FieldVisitor& v) {
 const MissionItem::StoreKeys& MissionItem::Keys() const {
   if (!keys_ || keys_->type != missionType) {
     const std::string type = EnumName(missionType);
-    keys_ = StoreKeys{missionType, StorageKeys::Mission(type, StorageKeys::kMissionCounterSuffix),
-                      StorageKeys::Mission(type, StorageKeys::kMissionTargetSuffix),
-                      StorageKeys::Mission(type, StorageKeys::kMissionRewardCollectedSuffix),
-                      StorageKeys::Mission(type, StorageKeys::kMissionRewardFactorSuffix)};
+    auto key = [&type](const char* suffix) { return PrefKey(StorageKeys::Mission(type, suffix)); };
+    keys_ = StoreKeys{missionType, key(StorageKeys::kMissionCounterSuffix), key(StorageKeys::kMissionTargetSuffix),
+                      key(StorageKeys::kMissionRewardCollectedSuffix), key(StorageKeys::kMissionRewardFactorSuffix)};
   }
   return *keys_;
 }
 
-const std::string& MissionItem::GetCounterKey() const { return Keys().counter; }
-const std::string& MissionItem::GetTargetKey() const { return Keys().target; }
-const std::string& MissionItem::GetRewardCollectedKey() const { return Keys().rewardCollected; }
-const std::string& MissionItem::GetRewardFactorKey() const { return Keys().rewardFactor; }
+const std::string& MissionItem::GetCounterKey() const { return Keys().counter.name(); }
+const std::string& MissionItem::GetTargetKey() const { return Keys().target.name(); }
+const std::string& MissionItem::GetRewardCollectedKey() const { return Keys().rewardCollected.name(); }
+const std::string& MissionItem::GetRewardFactorKey() const { return Keys().rewardFactor.name(); }
 
-int MissionItem::Counter() const { return Prefs::GetInt(GetCounterKey()); }
-int MissionItem::Target() const { return Prefs::GetInt(GetTargetKey()); }
+int MissionItem::Counter() const { return Prefs::GetInt(Keys().counter); }
+int MissionItem::Target() const { return Prefs::GetInt(Keys().target); }
 // A collected mission stops counting on any mark; the row shows it collected only on a 1.
-bool MissionItem::RewardTaken() const { return Prefs::GetInt(GetRewardCollectedKey()) != 0; }
-bool MissionItem::ShownCollected() const { return Prefs::GetInt(GetRewardCollectedKey()) == 1; }
+bool MissionItem::RewardTaken() const { return Prefs::GetInt(Keys().rewardCollected) != 0; }
+bool MissionItem::ShownCollected() const { return Prefs::GetInt(Keys().rewardCollected) == 1; }
 // A damaged stored factor never turns the reward into a charge.
-int MissionItem::RewardFactor() const { return std::max(0, Prefs::GetInt(GetRewardFactorKey(), 1)); }
+int MissionItem::RewardFactor() const { return std::max(0, Prefs::GetInt(Keys().rewardFactor, 1)); }
 
 void MissionItem::InitializeMission(int factor) {
-  Prefs::SetInt(GetCounterKey(), 0);
-  Prefs::SetInt(GetTargetKey(), MissionKind::Target(missionType));
-  Prefs::SetInt(GetRewardCollectedKey(), 0);
-  Prefs::SetInt(GetRewardFactorKey(), factor);
+  Prefs::SetInt(Keys().counter, 0);
+  Prefs::SetInt(Keys().target, MissionKind::Target(missionType));
+  Prefs::SetInt(Keys().rewardCollected, 0);
+  Prefs::SetInt(Keys().rewardFactor, factor);
 }
 
 void MissionItem::ProcessCounter(int count, MissionType type) {
   if (type != missionType || RewardTaken()) return;
   const int counter = SaturatingAdd(Counter(), count);
-  Prefs::SetInt(GetCounterKey(), counter);
+  Prefs::SetInt(Keys().counter, counter);
   if (counter >= Target()) MenuMission::SetNotificatinIcon();
 }
 
@@ -165,7 +164,7 @@ void MissionItem::HideItem() { gameObject().SetActive(false); }
 void MissionItem::CollectRewardClick() {
   if (!IsCollectable()) return;
   const int reward = GetReward();
-  Prefs::SetInt(GetRewardCollectedKey(), 1);
+  Prefs::SetInt(Keys().rewardCollected, 1);
   StatusGold::SetCointVaueRelative(reward, Time::Now(), false, false);
   PlayCollectSound(buttonGreen.get());
   ShowCollected();

@@ -4,6 +4,7 @@
 
 #include "missions/MissionPopupWrapper.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/store/PrefKey.h"
 #include "platform/ui/Text.h"
 
 namespace pelloran {
@@ -58,7 +59,7 @@ class MissionItem : public Component {
   // them after every spin.
   struct StoreKeys {
     MissionType type;
-    std::string counter, target, rewardCollected, rewardFactor;
+    PrefKey counter, target, rewardCollected, rewardFactor;
   };
   const StoreKeys& Keys() const;
   int Counter() const;

@@ -51,8 +51,10 @@ void MissionPopupWrapper::Awake() {
 }
 
 void MissionPopupWrapper::ProcessCounter(int count, MissionType type) {
+  // Counted at every spin: the rows are looked up once for all of today's missions.
+  const auto& rows = GetMissionItems();
   for (int id : GetActiveMissionIds())
-    if (MissionItem* row = Row(id)) row->ProcessCounter(count, type);
+    if (MissionItem* row = Row(rows, id)) row->ProcessCounter(count, type);
 }
 
 void MissionPopupWrapper::OpenPopup() {

@@ -72,8 +72,9 @@ const std::vector<int>& MissionPopupWrapper::GetActiveMissionIds() {
   return ids;
 }
 
-MissionItem* MissionPopupWrapper::Row(int id) {
-  const auto& rows = GetMissionItems();
+MissionItem* MissionPopupWrapper::Row(int id) { return Row(GetMissionItems(), id); }
+
+MissionItem* MissionPopupWrapper::Row(const std::vector<Ref<MissionItem>>& rows, int id) {
   return id >= 0 && id < static_cast<int>(rows.size()) ? rows[id].get() : nullptr;
 }
 

@@ -66,6 +66,7 @@ class MissionPopupWrapper : public Component {
 
  private:
   static MissionItem* Row(int id);
+  static MissionItem* Row(const std::vector<Ref<MissionItem>>& rows, int id);
   static bool AllActiveComplete();
   static bool CollectMainReward();
   static void DrawNewSet();

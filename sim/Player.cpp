@@ -122,10 +122,13 @@ void Book(PlayerResult& result, const std::string& label, int64_t coins) {
 }
 
 void RunPolicySteps(const std::vector<LiveStep>& steps, PlayerResult& result) {
+  static const Calls::Json kNoArguments = Calls::Json::array();
   for (const LiveStep& live : steps) {
     bool acted = false;
-    const int64_t coins =
-        BookCoinsOf(result, [&] { acted = live.entry->invoke(live.step->operation, Calls::Json::array()) == true; });
+    const int64_t coins = BookCoinsOf(result, [&] {
+      const Calls::Json done = live.entry->invoke(live.step->operation, kNoArguments);
+      acted = done.is_boolean() && done.get<bool>();
+    });
     if (acted) Book(result, live.step->label, coins);
   }
 }

@@ -407,7 +407,7 @@ void Engine::CollectComponents(GameObject& object, FrameLists& lists, bool activ
     c->listedAt_ = position;
     if (c->asleep_ || !active) continue;
     for (int pass = 0; pass < kPassCount; ++pass)
-      if (!(c->idlePasses_ & IdleBit(pass))) lists.passes[pass].push_back(position);
+      if (!(c->idlePasses_ & IdleBit(pass))) lists.passes[pass].Insert(position);
   }
   for (auto& child : object.children_) CollectComponents(*child, lists, active);
 }
@@ -420,7 +420,7 @@ void Engine::RefreshFrameLists() {
   if (!frameLists_ || frameLists_.use_count() > 1) frameLists_ = std::make_shared<FrameLists>();
   FrameLists& lists = *frameLists_;
   lists.all.clear();
-  for (auto& pass : lists.passes) pass.clear();
+  for (auto& pass : lists.passes) pass.Clear();
   lists.deactivationsAtBuild = deactivations_;
   lists.build = ++listsBuilt_;
   for (auto& root : persistentRoots_) CollectComponents(*root, lists, true);
@@ -443,11 +443,11 @@ void Engine::ApplySleepAndWake(FrameLists& lists) {
     if (!c || c->listedIn_ != lists.build) continue;
     for (int pass = 0; pass < kPassCount; ++pass) {
       if (c->idlePasses_ & IdleBit(pass)) continue;
-      std::vector<uint32_t>& positions = lists.passes[pass];
-      const auto at = std::lower_bound(positions.begin(), positions.end(), c->listedAt_);
-      const bool listed = at != positions.end() && *at == c->listedAt_;
-      if (c->asleep_ && listed) positions.erase(at);
-      if (!c->asleep_ && !listed && c->gameObject().activeInHierarchy()) positions.insert(at, c->listedAt_);
+      PositionSet& positions = lists.passes[pass];
+      if (c->asleep_)
+        positions.Erase(c->listedAt_);
+      else if (!positions.Contains(c->listedAt_) && c->gameObject().activeInHierarchy())
+        positions.Insert(c->listedAt_);
     }
   }
   sleptOrWoken_.clear();
@@ -470,7 +470,7 @@ void Engine::RunPass(Pass pass, const Call& call) {
   const uint64_t destructionsAtStart = destructions_;
   uint64_t checkedAt = destructionsAtStart;
   std::unordered_set<const Component*> live;
-  for (const uint32_t position : lists->passes[pass]) {
+  lists->passes[pass].ForEach([&](uint32_t position) {
     Component* c = lists->all[position];
     // A callback destroyed objects (a scene loaded now): only components still in the tree are
     // called. One made since at a freed address has not started, so it is passed over too.
@@ -479,12 +479,12 @@ void Engine::RunPass(Pass pass, const Call& call) {
         live = LiveComponents();
         checkedAt = destructions_;
       }
-      if (!live.contains(c)) continue;
+      if (!live.contains(c)) return;
     }
-    if (!c->started_ || c->asleep_ || c->activatedInPass_ == serial || !c->enabled_) continue;
-    if (c->deactivatedIn_ > lists->deactivationsAtBuild && !c->IsActiveAndEnabled()) continue;
+    if (!c->started_ || c->asleep_ || c->activatedInPass_ == serial || !c->enabled_) return;
+    if (c->deactivatedIn_ > lists->deactivationsAtBuild && !c->IsActiveAndEnabled()) return;
     call(*c);
-  }
+  });
 }
 
 void Engine::StartPending() {

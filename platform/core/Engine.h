@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/PositionSet.h"
 
 namespace pelloran {
 
@@ -135,10 +136,11 @@ class Engine {
     listsStale_ = true;
     startScanDue_ = true;
   }
-  // The active components, and for each pass the positions of those whose class takes part in it.
+  // Every listed component (inactive trees too), and for each pass the positions of the awake ones
+  // of active trees whose class takes part in it.
   struct FrameLists {
     std::vector<Component*> all;
-    std::array<std::vector<uint32_t>, kPassCount> passes;
+    std::array<PositionSet, kPassCount> passes;
     uint64_t deactivationsAtBuild = 0;
     uint64_t build = 0;
   };
@@ -152,7 +154,7 @@ class Engine {
   // Components of every object in the tree, to tell which pointers of an older list still live.
   std::unordered_set<const Component*> LiveComponents() const;
   void RefreshFrameLists();
-  // Takes the components that fell asleep out of the pass lists and puts the woken ones back.
+  // Takes the components that fell asleep out of the pass sets and puts the woken ones back.
   void ApplySleepAndWake(FrameLists& lists);
   // The lists as the passes need them: up to date but for objects shown again that take part in
   // no pass and have all started.

@@ -28,10 +28,12 @@ void Prefs::Use(PrefsStore* store) {
 
 PrefsStore& Prefs::Store() { return *Current(); }
 int Prefs::GetInt(const std::string& key, int def) { return Store().GetInt(key, def); }
+int Prefs::GetInt(const PrefKey& key, int def) { return Store().GetInt(key, def); }
 float Prefs::GetFloat(const std::string& key, float def) { return Store().GetFloat(key, def); }
 std::string Prefs::GetString(const std::string& key, const std::string& def) { return Store().GetString(key, def); }
 bool Prefs::HasKey(const std::string& key) { return Store().HasKey(key); }
 void Prefs::SetInt(const std::string& key, int value) { Store().SetInt(key, value); }
+void Prefs::SetInt(const PrefKey& key, int value) { Store().SetInt(key, value); }
 void Prefs::SetFloat(const std::string& key, float value) { Store().SetFloat(key, value); }
 void Prefs::SetString(const std::string& key, const std::string& value) { Store().SetString(key, value); }
 void Prefs::DeleteKey(const std::string& key) { Store().DeleteKey(key); }

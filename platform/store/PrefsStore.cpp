@@ -102,12 +102,18 @@ void PrefsStore::OnHealth(bool saving, const std::string& problem) {
   }
 }
 
-const PrefEntry* PrefsStore::Find(const std::string& key, PrefType type) const {
+template <class Key>
+const PrefEntry* PrefsStore::Find(const Key& key, PrefType type) const {
   const auto found = values_.find(key);
   return found != values_.end() && found->second.type == type ? &found->second : nullptr;
 }
 
 int PrefsStore::GetInt(const std::string& key, int def) const {
+  const PrefEntry* entry = Find(key, PrefType::Int);
+  return entry ? entry->intValue : def;
+}
+
+int PrefsStore::GetInt(const PrefKey& key, int def) const {
   const PrefEntry* entry = Find(key, PrefType::Int);
   return entry ? entry->intValue : def;
 }
@@ -124,15 +130,25 @@ std::string PrefsStore::GetString(const std::string& key, const std::string& def
 
 bool PrefsStore::HasKey(const std::string& key) const { return values_.find(key) != values_.end(); }
 
-// The counters of every spin are ints: in a store in memory one already held changes in place.
+// The counters of every spin are ints: in a store in memory there is nothing to save, and one
+// already held just takes its new value.
+template <class Key>
+bool PrefsStore::SetHeldInt(const Key& key, int value) {
+  if (mode_ != Mode::Memory) return false;
+  const auto found = values_.find(key);
+  if (found == values_.end() || found->second.type != PrefType::Int) return false;
+  found->second.intValue = value;
+  lastWriteFailed_ = false;
+  return true;
+}
+
 void PrefsStore::SetInt(const std::string& key, int value) {
-  if (mode_ == Mode::Memory)
-    if (const auto found = values_.find(key); found != values_.end() && found->second.type == PrefType::Int) {
-      found->second.intValue = value;
-      lastWriteFailed_ = false;
-      return;
-    }
-  Change({PrefChange::Kind::Set, {.key = key, .type = PrefType::Int, .intValue = value}});
+  if (!SetHeldInt(key, value)) Change({PrefChange::Kind::Set, {.key = key, .type = PrefType::Int, .intValue = value}});
+}
+
+void PrefsStore::SetInt(const PrefKey& key, int value) {
+  if (!SetHeldInt(key, value))
+    Change({PrefChange::Kind::Set, {.key = key.name(), .type = PrefType::Int, .intValue = value}});
 }
 
 // A float that is not a number has no stored form: it holds for this run only.

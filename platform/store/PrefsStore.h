@@ -10,6 +10,7 @@
 
 #include "platform/store/KillPoint.h"
 #include "platform/store/PrefChange.h"
+#include "platform/store/PrefKey.h"
 
 namespace pelloran {
 
@@ -38,11 +39,13 @@ class PrefsStore {
 
   // A missing key, or a key holding another type, reads as the default.
   int GetInt(const std::string& key, int def = 0) const;
+  int GetInt(const PrefKey& key, int def = 0) const;
   float GetFloat(const std::string& key, float def = 0.0f) const;
   std::string GetString(const std::string& key, const std::string& def = "") const;
   bool HasKey(const std::string& key) const;
 
   void SetInt(const std::string& key, int value);
+  void SetInt(const PrefKey& key, int value);
   void SetFloat(const std::string& key, float value);
   void SetString(const std::string& key, const std::string& value);
   void DeleteKey(const std::string& key);
@@ -67,7 +70,11 @@ class PrefsStore {
  private:
   enum class Mode { Memory, Saving, ReadOnly, Unavailable };
 
-  const PrefEntry* Find(const std::string& key, PrefType type) const;
+  template <class Key>
+  const PrefEntry* Find(const Key& key, PrefType type) const;
+  // In a store in memory, an int already held changes in place; true when it did.
+  template <class Key>
+  bool SetHeldInt(const Key& key, int value);
   void Change(PrefChange change);
   void Commit();
   bool Journaled(uint64_t sequence);
@@ -77,7 +84,7 @@ class PrefsStore {
   void Load(std::vector<PrefEntry> entries);
   void OnHealth(bool saving, const std::string& problem);
 
-  std::unordered_map<std::string, PrefEntry> values_;
+  std::unordered_map<std::string, PrefEntry, PrefKeyHash, PrefKeyEqual> values_;
   Mode mode_ = Mode::Memory;
   std::unique_ptr<Journal> journal_;
   std::unique_ptr<StoreWriter> writer_;
@@ -98,10 +105,12 @@ class Prefs {
   static void Use(PrefsStore* store);  // not owned; nullptr gives a fresh memory-only store
   static PrefsStore& Store();
   static int GetInt(const std::string& key, int def = 0);
+  static int GetInt(const PrefKey& key, int def = 0);
   static float GetFloat(const std::string& key, float def = 0.0f);
   static std::string GetString(const std::string& key, const std::string& def = "");
   static bool HasKey(const std::string& key);
   static void SetInt(const std::string& key, int value);
+  static void SetInt(const PrefKey& key, int value);
   static void SetFloat(const std::string& key, float value);
   static void SetString(const std::string& key, const std::string& value);
   static void DeleteKey(const std::string& key);
