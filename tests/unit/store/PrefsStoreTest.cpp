@@ -125,6 +125,33 @@ TEST_F(PrefsStoreTest, AKeyOfAnotherTypeReadsAsTheDefaultAndAWriteChangesItsType
   EXPECT_EQ(reopened->GetString("user_name", "gone"), "gone");
 }
 
+// A key hashed once reads and writes the entry of its name, in a store in memory (where an int
+// already held changes in place) and in a saving one (where its writes last).
+TEST_F(PrefsStoreTest, AKeyHashedOnceIsTheSameEntryAsItsName) {
+  const PrefKey counter("mission_PlayRounds_counter"), name("user_name"), fresh("playerSpinCount");
+  auto check = [&](PrefsStore& store) {
+    store.SetInt(counter.name(), 4);
+    EXPECT_EQ(store.GetInt(counter), 4);
+    store.SetInt(counter, 5);
+    EXPECT_EQ(store.GetInt(counter.name()), 5);
+    store.SetString(name.name(), "Player 12");
+    EXPECT_EQ(store.GetInt(name, 3), 3);
+    store.SetInt(name, 9);  // the string gives way to the int
+    EXPECT_EQ(store.GetString(name.name(), "gone"), "gone");
+    EXPECT_EQ(store.GetInt(fresh, 1), 1);
+    store.SetInt(fresh, 2);
+    EXPECT_EQ(store.GetInt(fresh.name()), 2);
+    EXPECT_FALSE(store.LastWriteFailed());
+  };
+  PrefsStore memory;
+  check(memory);
+  check(*OpenStore());
+  auto reopened = OpenStore();
+  EXPECT_EQ(reopened->GetInt(counter), 5);
+  EXPECT_EQ(reopened->GetInt(name), 9);
+  EXPECT_EQ(reopened->GetInt(fresh), 2);
+}
+
 TEST_F(PrefsStoreTest, DeletionsLastAcrossARestart) {
   {
     auto store = OpenStore();
