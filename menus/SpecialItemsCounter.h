@@ -1,5 +1,8 @@
 #pragma once
+#include <optional>
+
 #include "platform/core/ComponentRegistry.h"
+#include "platform/store/PrefKey.h"
 
 namespace pelloran {
 
@@ -20,8 +23,11 @@ class SpecialItemsCounter : public Component {
     bool operator==(const Count&) const = default;
   };
   void Refresh();
+  const PrefKey& CountKey();
 
   Count shown_;
+  std::optional<PrefKey> countKey_;
+  int countKeyGame_ = 0;
 };
 
 }  // namespace pelloran

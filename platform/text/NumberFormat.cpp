@@ -1,12 +1,14 @@
 #include "platform/text/NumberFormat.h"
 
-#include <clocale>
+#include <langinfo.h>
 
 namespace pelloran {
 
 namespace {
+// LC_NUMERIC's thousands separator, read where the locale keeps it (cheaper than localeconv, which
+// fills in the whole numeric and monetary record on every call).
 std::string_view LocaleSeparator() {
-  const char* separator = std::localeconv()->thousands_sep;
+  const char* separator = nl_langinfo(THOUSEP);
   return separator != nullptr && *separator != '\0' ? separator : ",";
 }
 }  // namespace
