@@ -61,10 +61,8 @@ void CoinFlight::FixedUpdate(float stepSeconds) {
 // Nothing looks at a coin between the fixed steps of one frame: the coins take their places once a
 // frame, where their flights' times have got to.
 void CoinFlight::Update(float) {
-  if (!target) return;
-  const Vec2 to = Local(Centre(*target));
   for (Flight& flight : flights_)
-    if (flight.active && flight.time >= 0) Pose(flight, to);
+    if (flight.active && flight.time >= 0) Pose(flight);
 }
 
 // With no coin in the air and no box about to send one, only a box's change of state can give
@@ -107,10 +105,13 @@ void CoinFlight::WatchBoxes() {
   }
 }
 
+// The counter stands still while coins fly to it: its point is taken once, at the launch.
 void CoinFlight::Launch(const GameObject& box, int order) {
   if (!clip_ || !target) return;
-  const Vec2 from = Local(Centre(box));
-  const Vec2 to = Local(Centre(*target));
+  const Affine toCanvas = PlacementOf(gameObject()).toCanvas;
+  const Affine toLocal = toCanvas.Invertible() ? toCanvas.Inverse() : Affine{};
+  const Vec2 from = toLocal.Apply(Centre(box));
+  const Vec2 to = toLocal.Apply(Centre(*target));
   int sent = 0;
   for (Flight& flight : flights_) {
     if (sent == coinsPerBox) break;
@@ -119,6 +120,7 @@ void CoinFlight::Launch(const GameObject& box, int order) {
     const float length = std::max(1.0f, std::hypot(dx, dy));
     const float bow = bows[static_cast<size_t>(launched_++) % bows.size()];
     flight.from = from;
+    flight.to = to;
     flight.bend = {(from.x + to.x) / 2 - dy / length * bow, (from.y + to.y) / 2 + dx / length * bow};
     flight.time = -(static_cast<float>(order) * boxStaggerSeconds + static_cast<float>(sent) * staggerSeconds);
     flight.active = true;
@@ -136,8 +138,9 @@ void CoinFlight::Advance(Flight& flight, float stepSeconds) {
 }
 
 // Along a quadratic curve from the box, bowed through its bend, to the counter.
-void CoinFlight::Pose(Flight& flight, Vec2 to) {
+void CoinFlight::Pose(Flight& flight) {
   GameObject& coin = *flight.coin;
+  const Vec2 to = flight.to;
   const float p = ease.Evaluate(flight.time / clip_->Length()), q = 1 - p;
   coin.rect.anchoredPosition = {q * q * flight.from.x + 2 * q * p * flight.bend.x + p * p * to.x,
                                 q * q * flight.from.y + 2 * q * p * flight.bend.y + p * p * to.y};
@@ -148,11 +151,6 @@ void CoinFlight::Pose(Flight& flight, Vec2 to) {
 Vec2 CoinFlight::Centre(const GameObject& object) {
   const Placement placement = PlacementOf(object);
   return placement.toCanvas.Apply({placement.size.x / 2, placement.size.y / 2});
-}
-
-Vec2 CoinFlight::Local(Vec2 canvasPoint) const {
-  const Affine toCanvas = PlacementOf(gameObject()).toCanvas;
-  return toCanvas.Invertible() ? toCanvas.Inverse().Apply(canvasPoint) : canvasPoint;
 }
 
 PELLORAN_REGISTER_COMPONENT(CoinFlight)

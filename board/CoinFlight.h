@@ -46,7 +46,7 @@ class CoinFlight : public Component {
   struct Flight {
     Ref<GameObject> coin;
     MotionPose* pose = nullptr;  // the coin's: components stay as long as their object
-    Vec2 from, bend;
+    Vec2 from, to, bend;
     float time = 0;  // below 0 while it waits for its turn
     bool active = false;
   };
@@ -56,8 +56,7 @@ class CoinFlight : public Component {
   GameBoxBase* Watched(int id);
   void Launch(const GameObject& box, int order);
   void Advance(Flight& flight, float stepSeconds);
-  void Pose(Flight& flight, Vec2 to);
-  Vec2 Local(Vec2 canvasPoint) const;
+  void Pose(Flight& flight);
   static Vec2 Centre(const GameObject& object);
 
   std::vector<Flight> flights_;

@@ -2,6 +2,8 @@
 
 #include <langinfo.h>
 
+#include <charconv>
+
 namespace pelloran {
 
 namespace {
@@ -18,18 +20,19 @@ std::string_view LocaleSeparator() {
 std::string FormatNumber(long long value, std::string_view groupSeparator) {
   // Through the unsigned magnitude, so that the most negative value has one too.
   const auto raw = static_cast<unsigned long long>(value);
-  unsigned long long magnitude = value < 0 ? 0ULL - raw : raw;
-  char reversed[20];
-  size_t count = 0;
-  do {
-    reversed[count++] = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude > 0);
-  std::string text((value < 0 ? 1 : 0) + count + (count - 1) / 3 * groupSeparator.size(), '-');
-  char* out = text.data() + (value < 0 ? 1 : 0);
-  for (size_t left = count; left > 0; --left) {
-    *out++ = reversed[left - 1];
-    if (left > 1 && (left - 1) % 3 == 0) out += groupSeparator.copy(out, groupSeparator.size());
+  const unsigned long long magnitude = value < 0 ? 0ULL - raw : raw;
+  char digits[20];
+  const size_t count = static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits);
+  const size_t sign = value < 0 ? 1 : 0;
+  std::string text(sign + count + (count - 1) / 3 * groupSeparator.size(), '-');
+  char* out = text.data() + sign;
+  size_t untilSeparator = count % 3 == 0 ? 3 : count % 3;  // digits before the next separator
+  for (size_t i = 0; i < count; ++i) {
+    *out++ = digits[i];
+    if (--untilSeparator == 0 && i + 1 < count) {
+      out += groupSeparator.copy(out, groupSeparator.size());
+      untilSeparator = 3;
+    }
   }
   return text;
 }
