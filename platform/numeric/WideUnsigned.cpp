@@ -15,8 +15,28 @@ WideUnsigned WideUnsigned::PowerOfTen(int exponent) {
   return power;
 }
 
-// Shift-and-subtract, one bit of the quotient per step: slow, but Decimal divides rarely.
 WideUnsigned::Division WideUnsigned::Divide(const WideUnsigned& dividend, const WideUnsigned& divisor) {
+  return divisor.BitLength() <= kShortDivisorBits ? DivideShort(dividend, divisor) : DivideLong(dividend, divisor);
+}
+
+// A divisor of 96 bits at most, as every Decimal mantissa and the powers of ten up to 10^28 are:
+// a limb of the quotient per step, since what is left before the next limb stays below the
+// divisor and so below 2^96, and with that limb below 2^128.
+WideUnsigned::Division WideUnsigned::DivideShort(const WideUnsigned& dividend, const WideUnsigned& divisor) {
+  const uint128 by = divisor.Low128();
+  Division result;
+  uint128 left = 0;
+  for (int i = kLimbs - 1; i >= 0; --i) {
+    const uint128 part = (left << kLimbBits) | dividend.limbs_[i];
+    result.quotient.limbs_[i] = static_cast<uint32_t>(part / by);
+    left = part % by;
+  }
+  result.remainder = WideUnsigned(left);
+  return result;
+}
+
+// Shift-and-subtract, one bit of the quotient per step: slow, but only wider divisors need it.
+WideUnsigned::Division WideUnsigned::DivideLong(const WideUnsigned& dividend, const WideUnsigned& divisor) {
   Division result;
   for (int bit = dividend.BitLength() - 1; bit >= 0; --bit) {
     result.remainder.ShiftLeftOne();

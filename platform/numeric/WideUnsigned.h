@@ -32,6 +32,10 @@ class WideUnsigned {
  private:
   static constexpr int kLimbs = 10;
   static constexpr int kLimbBits = 32;
+  static constexpr int kShortDivisorBits = 96;
+
+  static Division DivideShort(const WideUnsigned& dividend, const WideUnsigned& divisor);
+  static Division DivideLong(const WideUnsigned& dividend, const WideUnsigned& divisor);
 
   int BitLength() const;
   bool Bit(int index) const;
