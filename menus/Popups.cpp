@@ -48,6 +48,8 @@ void Popups::CloseAll() {
 void Popups::AnimateOpenings(GameObject& canvas) {
   for (const auto& popup : canvas.children()) {
     if (popup->GetComponent<MotionClip>()) continue;
+    // The pose is there from the start: a popup's first opening changes no component list.
+    popup->AddComponent(std::make_unique<MotionPose>());
     auto clip = std::make_unique<MotionClip>();
     clip->controller = "popup";
     clip->state = "Open";
