@@ -78,8 +78,9 @@ void MissionPopupWrapper::DisplayMissions() {
 bool MissionPopupWrapper::AllActiveComplete() {
   const auto& ids = GetActiveMissionIds();
   if (static_cast<int>(ids.size()) != kMissionsPerSet) return false;
-  return std::all_of(ids.begin(), ids.end(), [](int id) {
-    const MissionItem* row = Row(id);
+  const auto& rows = GetMissionItems();
+  return std::all_of(ids.begin(), ids.end(), [&rows](int id) {
+    const MissionItem* row = Row(rows, id);
     return row && row->IsComplete();
   });
 }
@@ -116,8 +117,9 @@ bool MissionPopupWrapper::CollectMainReward() {
 
 bool MissionPopupWrapper::CollectCompletedMissions() {
   bool collected = false;
+  const auto& rows = GetMissionItems();
   for (int id : GetActiveMissionIds()) {
-    MissionItem* row = Row(id);
+    MissionItem* row = Row(rows, id);
     if (!row || !row->IsCollectable()) continue;
     row->CollectRewardClick();
     collected = true;
