@@ -20,7 +20,9 @@ void PlayEffect(AudioSource* source) {
   source->Play();
 }
 
+// With the sound off nothing is looked for: the counter ticks and the boxes sound at every spin.
 void PlayEffectClip(GameObject& object, const std::string& clip) {
+  if (!VolumeButton::VolumeOn()) return;
   for (GameObject* o = &object; o; o = o->parent())
     if (auto* source = SourceOf(*o, clip)) return PlayEffect(source);
 }
