@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -35,6 +36,8 @@ struct ImagePlan {
 // Nothing when the image draws nothing (transparent, or filled to 0).
 std::optional<ImagePlan> PlanImage(const Image& image, std::optional<Vec2> natural, const Affine& toPixels, Vec2 size,
                                    float alpha);
+// The largest rectangle of the sprite's own aspect inside `box`, centred (all of it without one).
+LocalRect FitAspect(LocalRect box, const std::optional<Vec2>& natural);
 // The part of a raster of `texels` that a horizontal or vertical fill shows, and where it goes.
 SDL_Rect FillSource(const Image& image, const ImagePlan& plan, SDL_Point texels, LocalRect& where);
 
@@ -75,6 +78,8 @@ class Renderer {
   void Invalidate() { stale_ = true; }
   // Draws a tree that is not part of the world (the share panel) over the last frame.
   void DrawOverlay(GameObject& root);
+  // How many sprite rasters were made so far.
+  size_t spriteRasterCount() const { return sprites_.rasterCount(); }
   // Canvas units to output pixels, as of the last frame.
   const Affine& view() const { return view_; }
   SDL_Renderer* sdl() const { return renderer_; }
@@ -137,6 +142,10 @@ class Renderer {
   void CopyLayer();
   void DrawMaskLayer(GameObject& object, const Placement& placement, const Context& context, const SDL_Rect& box,
                      SDL_Texture* layer);
+  // Every animator's frames rasterised at the size of its object when a scene or the output size changes.
+  void PrepareClips(SDL_Point size);
+  void PrepareTree(const GameObject& object, const Placement& placement);
+  void PrepareFrames(const GameObject& object, const Affine& toPixels, Vec2 size);
 
   SDL_Renderer* renderer_;
   std::unique_ptr<FadedCopies> faded_;  // the window's; none for screenshots, which draw every tint in one pass
@@ -165,6 +174,9 @@ class Renderer {
   std::vector<bool> inLayer_;                        // which of this frame's items it holds
   std::unordered_map<uint64_t, int64_t> changedAt_;  // the window frame in which each item last changed
   int64_t frame_ = 0;
+  // The scene and the output size the animators' frames were prepared for.
+  std::string preparedScene_;
+  SDL_Point preparedSize_{};
   // The walk's count of items, and which of them are drawn.
   size_t item_ = 0;
   const std::vector<bool>* select_ = nullptr;

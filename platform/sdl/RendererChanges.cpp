@@ -45,9 +45,10 @@ bool Renderer::DrawChangedFrame(const DrawOptions& options, std::span<GameObject
   ApplyUiLayout();
   noticeShows_ = saveNotice_.Update();
   BeginFrame(options);
-  std::vector<DrawItem> next = Record(overlays);
   SDL_Point size{};
   SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
+  if (faded_) PrepareClips(size);  // the window's drawing; screenshots rasterise each size as it shows
+  std::vector<DrawItem> next = Record(overlays);
   ++frame_;
   const bool full = stale_ || size.x != shownSize_.x || size.y != shownSize_.y;
   std::vector<bool> changed(next.size(), true);

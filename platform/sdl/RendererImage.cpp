@@ -11,14 +11,6 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-// The largest rectangle of the sprite's own aspect inside `box`, centred.
-LocalRect Fitted(LocalRect box, const std::optional<Vec2>& natural) {
-  if (!natural || natural->x <= 0 || natural->y <= 0 || box.w <= 0 || box.h <= 0) return box;
-  const float scale = std::min(box.w / natural->x, box.h / natural->y);
-  const float w = natural->x * scale, h = natural->y * scale;
-  return {box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h};
-}
-
 // Where a ray from the centre at `angle` (0 up, clockwise) leaves a rectangle of
 // aspect width / height, in 0..1 of its size.
 Vec2 Edge(float angle, float aspect) {
@@ -43,12 +35,19 @@ std::vector<float> PieAngles(float fill, float aspect) {
 
 }  // namespace
 
+LocalRect FitAspect(LocalRect box, const std::optional<Vec2>& natural) {
+  if (!natural || natural->x <= 0 || natural->y <= 0 || box.w <= 0 || box.h <= 0) return box;
+  const float scale = std::min(box.w / natural->x, box.h / natural->y);
+  const float w = natural->x * scale, h = natural->y * scale;
+  return {box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h};
+}
+
 std::optional<ImagePlan> PlanImage(const Image& image, std::optional<Vec2> natural, const Affine& toPixels, Vec2 size,
                                    float alpha) {
   ImagePlan plan{image.color, {0, 0, size.x, size.y}};
   plan.color.a *= alpha;
   if (plan.color.a <= 0) return std::nullopt;
-  if (image.preserveAspect && !image.sprite.empty()) plan.where = Fitted(plan.where, natural);
+  if (image.preserveAspect && !image.sprite.empty()) plan.where = FitAspect(plan.where, natural);
   plan.fill = image.fillMethod == Image::FillMethod::None ? 1 : std::clamp(image.fillAmount, 0.0f, 1.0f);
   if (plan.fill <= 0) return std::nullopt;
   plan.radial = image.fillMethod == Image::FillMethod::Radial && plan.fill < 1;

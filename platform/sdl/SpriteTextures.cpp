@@ -15,11 +15,19 @@ namespace {
 constexpr int64_t kUnusedFrames = 120;
 // A new size must hold this many consecutive frames before it is rasterised.
 constexpr int kSettleFrames = 3;
+// Pixels a frame may rasterise for sizes that settled: one character's frame (librsvg takes
+// about 3.5 ms for 320 x 320 pixels). A larger raster (a banner, a background) waits for a
+// size that stays, not a tween's.
+constexpr long kRasterPixelsPerFrame = 330 * 330;
+// Half a second of the window's frames: a size held this long is rasterised whatever it costs.
+constexpr int kStayingFrames = 30;
+
+long Pixels(int width, int height) { return static_cast<long>(width) * height; }
 
 }  // namespace
 
 SpriteTextures::SpriteTextures(SDL_Renderer* renderer, bool settleSizes, size_t keptBytes)
-    : renderer_(renderer), settleSizes_(settleSizes), keptBytes_(keptBytes) {}
+    : renderer_(renderer), settleSizes_(settleSizes), keptBytes_(keptBytes), rasterRoom_(kRasterPixelsPerFrame) {}
 
 SpriteTextures::~SpriteTextures() {
   for (auto& [key, entry] : textures_) SDL_DestroyTexture(entry.sprite.texture);
@@ -53,6 +61,24 @@ SpriteTexture SpriteTextures::Get(const std::string& path, int width, int height
   return Raster(key, source);
 }
 
+void SpriteTextures::Prepare(const std::string& path, int width, int height) {
+  const size_t bytes = static_cast<size_t>(Pixels(width, height)) * 4;
+  if (width <= 0 || height <= 0 || preparedBytes_ + bytes > keptBytes_ / 2) return;
+  const Source& source = SourceOf(path);
+  if (!source.exists) return;
+  const Key key{path, width, height};
+  auto it = textures_.find(key);
+  if (it == textures_.end() && Raster(key, source).texture) it = textures_.find(key);
+  if (it == textures_.end() || it->second.prepared) return;
+  it->second.prepared = true;
+  preparedBytes_ += bytes;
+}
+
+void SpriteTextures::ReleasePrepared() {
+  for (auto& [key, entry] : textures_) entry.prepared = false;
+  preparedBytes_ = 0;
+}
+
 bool SpriteTextures::Ready(const std::string& path, int width, int height) {
   if (width <= 0 || height <= 0 || !SourceOf(path).exists) return true;
   const auto it = textures_.find(Key{path, width, height});
@@ -69,7 +95,7 @@ bool SpriteTextures::ShouldRasterNow(const Key& key, const void* owner) {
   if (request.lastFrame != frame_ || !same)
     request.frames = same && request.lastFrame >= frame_ - 1 ? request.frames + (request.lastFrame != frame_) : 1;
   request.width = width, request.height = height, request.lastFrame = frame_;
-  return request.frames >= kSettleFrames;
+  return request.frames >= kStayingFrames || (request.frames >= kSettleFrames && Pixels(width, height) <= rasterRoom_);
 }
 
 // The texture of the same sprite whose area is closest to the wanted one.
@@ -101,6 +127,7 @@ SpriteTexture SpriteTextures::Raster(const Key& key, const Source& source) {
   SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(made.texture, SDL_ScaleModeLinear);
   ++rasters_;
+  rasterRoom_ -= Pixels(std::get<1>(key), std::get<2>(key));
   bytes_ += static_cast<size_t>(std::get<1>(key)) * std::get<2>(key) * 4;
   textures_[key] = Entry{made, frame_};
   return made;
@@ -114,11 +141,12 @@ void SpriteTextures::Free(std::map<Key, Entry>::iterator it) {
 
 void SpriteTextures::EndFrame() {
   ++frame_;
+  rasterRoom_ = kRasterPixelsPerFrame;
   std::erase_if(requests_, [&](const auto& item) { return frame_ - item.second.lastFrame > 1; });
   if (bytes_ <= keptBytes_) return;
   std::vector<std::map<Key, Entry>::iterator> unused;
   for (auto it = textures_.begin(); it != textures_.end(); ++it)
-    if (frame_ - it->second.lastUsed > kUnusedFrames) unused.push_back(it);
+    if (!it->second.prepared && frame_ - it->second.lastUsed > kUnusedFrames) unused.push_back(it);
   std::sort(unused.begin(), unused.end(),
             [](const auto& a, const auto& b) { return a->second.lastUsed < b->second.lastUsed; });
   for (auto it : unused) {

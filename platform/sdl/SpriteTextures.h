@@ -29,7 +29,9 @@ class SpriteTextures {
 
   // With settleSizes, a sprite whose size keeps changing (a pulse, a pop-in)
   // is drawn scaled from a texture it already has; it is rasterised at its new
-  // size once it has held that size for a few frames. Without, every size is exact.
+  // size once it has held that size for a few frames, in a frame that has room for
+  // it (a large one waits until it has held for half a second). Without, every size
+  // is exact.
   SpriteTextures(SDL_Renderer* renderer, bool settleSizes, size_t keptBytes = kKeptBytes);
   ~SpriteTextures();
   SpriteTextures(const SpriteTextures&) = delete;
@@ -41,6 +43,12 @@ class SpriteTextures {
   // Whether Get would give the sprite's own raster of that size (or, for a missing
   // sprite, nothing) without rasterising; a raster found counts as drawn this frame.
   bool Ready(const std::string& path, int width, int height);
+  // Rasterises the sprite at that size now unless it has that raster, and keeps it
+  // whatever the budget until ReleasePrepared: a character's frames are ready before
+  // they show. Prepared rasters hold at most half the budget; beyond, nothing is prepared.
+  void Prepare(const std::string& path, int width, int height);
+  // The prepared rasters are freed like any other from now on.
+  void ReleasePrepared();
   // The sprite's own size in its units; empty for a missing sprite.
   std::optional<Vec2> NaturalSize(const std::string& path);
   // Frees the textures that were not drawn for a while, the oldest first, while all of
@@ -59,6 +67,7 @@ class SpriteTextures {
   struct Entry {
     SpriteTexture sprite;
     int64_t lastUsed = 0;
+    bool prepared = false;
   };
   struct Source {
     bool exists = false;
@@ -84,6 +93,8 @@ class SpriteTextures {
   int64_t frame_ = 0;
   size_t rasters_ = 0;
   size_t bytes_ = 0;
+  size_t preparedBytes_ = 0;
+  long rasterRoom_;  // pixels that may still be rasterised this frame for sizes that settled
   std::map<std::string, Source> sources_;
   std::map<Key, Entry> textures_;
   std::map<std::pair<const void*, std::string>, Request> requests_;

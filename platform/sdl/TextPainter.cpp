@@ -34,6 +34,7 @@ int PixelSizeOf(float units, float scale) { return std::max(1, static_cast<int>(
 
 TextPainter::~TextPainter() {
   for (auto& [key, line] : lines_) SDL_DestroyTexture(line.texture);
+  for (auto& [key, line] : outlined_) SDL_DestroyTexture(line.texture);
 }
 
 void TextPainter::EndFrame() {
@@ -43,6 +44,12 @@ void TextPainter::EndFrame() {
     if (frame_ - line.lastUsed > kUnusedFrames) SDL_DestroyTexture(line.texture);
   DropUnused(lines_, frame_);
   DropUnused(fits_, frame_);
+  // A line and its outline drawn this frame are kept, so the textures they were made of still stand.
+  std::erase_if(outlined_, [&](const auto& item) {
+    if (item.second.lastUsed >= frame_ - 1) return false;
+    SDL_DestroyTexture(item.second.texture);
+    return true;
+  });
 }
 
 const TextBlock& TextPainter::Fit(const Text& text, int width, int height, int maxSize, int minSize) {
@@ -78,6 +85,37 @@ const TextPainter::Line* TextPainter::LineTexture(const std::string& line, int s
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     it = lines_.emplace(key, made).first;
+  }
+  it->second.lastUsed = frame_;
+  return &it->second;
+}
+
+const TextPainter::Line* TextPainter::Outlined(const Line& line, const Line& edge, int outline) {
+  auto it = outlined_.find({line.texture, edge.texture});
+  if (it == outlined_.end()) {
+    SDL_Texture* both =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, edge.width, edge.height);
+    if (!both) return nullptr;
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_Rect clip{};
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_SetRenderTarget(renderer_, both);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    for (SDL_Texture* texture : {edge.texture, line.texture}) {
+      SDL_SetTextureColorMod(texture, 255, 255, 255);
+      SDL_SetTextureAlphaMod(texture, 255);
+    }
+    SDL_SetTextureBlendMode(edge.texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, edge.texture, nullptr, nullptr);
+    SDL_SetTextureBlendMode(edge.texture, SDL_BLENDMODE_BLEND);
+    const SDL_Rect over{outline, outline, line.width, line.height};
+    SDL_RenderCopy(renderer_, line.texture, nullptr, &over);
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    SDL_SetTextureBlendMode(both, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(both, SDL_ScaleModeLinear);
+    it = outlined_.emplace(std::pair{line.texture, edge.texture}, Line{both, edge.width, edge.height, 0}).first;
   }
   it->second.lastUsed = frame_;
   return &it->second;
@@ -121,6 +159,9 @@ TextEnd TextPainter::Draw(const Text& text, const Affine& toPixels, Vec2 size, f
   const TextEnd end =
       Lay(text, block, layout, size, [&](const Line& line, LocalRect where, const Line* edge, LocalRect edgeWhere) {
         const Tint fade{{1, 1, 1, alpha * text.color.a}, false, {}, faded_};
+        const bool fades = faded_ && ToByte(fade.color.a) < SDL_ALPHA_OPAQUE;
+        if (const Line* both = fades && edge ? Outlined(line, *edge, OutlineWidth(block.pixelSize)) : nullptr)
+          return DrawTexture(renderer_, both->texture, nullptr, toPixels, edgeWhere, fade);
         if (edge) DrawTexture(renderer_, edge->texture, nullptr, toPixels, edgeWhere, fade);
         DrawTexture(renderer_, line.texture, nullptr, toPixels, where, fade);
       });

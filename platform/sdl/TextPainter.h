@@ -7,6 +7,7 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/core/Math.h"
 #include "platform/sdl/Blit.h"
@@ -79,6 +80,9 @@ class TextPainter {
   template <class Place>
   TextEnd Lay(const Text& text, const TextBlock& block, const Affine& toPixels, Vec2 size, Place place);
   const Line* LineTexture(const std::string& line, int size, bool bold, int outline, SDL_Color color);
+  // The line drawn over its outline in one texture, for fades in the window: one faded
+  // picture to blend instead of two. Kept while it is drawn every frame.
+  const Line* Outlined(const Line& line, const Line& edge, int outline);
 
   SDL_Renderer* renderer_;
   bool settleSizes_;
@@ -87,6 +91,7 @@ class TextPainter {
   Fonts fonts_;
   std::map<LineKey, Line> lines_;
   std::map<FitKey, Fitted> fits_;
+  std::map<std::pair<SDL_Texture*, SDL_Texture*>, Line> outlined_;  // by line and outline
   int64_t frame_ = 0;
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/core/Log.h"
 #include "platform/sdl/SpriteTextures.h"
 #include "render/RenderFixture.h"
@@ -101,6 +103,54 @@ TEST_F(SpriteTexturesTest, TexturesNotDrawnForTwoSecondsAreFreedBeyondTheBudget)
   }
   EXPECT_EQ(textures.textureCount(), 1u);
   EXPECT_EQ(textures.bytes(), 60 * 60 * 4u);
+}
+
+// A scene's character frames are rasterised ahead and must still be there when a cheer
+// shows them, however long they wait; once the scene is gone they go like any other.
+TEST_F(SpriteTexturesTest, PreparedRastersOutlastTheBudgetUntilReleased) {
+  sdl::SpriteTextures textures(sdl(), false, 100 * 100 * 4);  // prepared ones may hold half of it
+  textures.Prepare(kQuadrants, 50, 50);
+  textures.Prepare(kQuadrants, 60, 60);  // beyond half the budget: rasterised when it shows
+  textures.Prepare(kQuadrants, 50, 50);
+  EXPECT_EQ(textures.rasterCount(), 1u);
+  textures.Get(kQuadrants, 90, 90);  // over the budget now
+  for (int frame = 0; frame < 130; ++frame) textures.EndFrame();
+  EXPECT_EQ(textures.textureCount(), 1u);
+  EXPECT_TRUE(textures.Ready(kQuadrants, 50, 50));
+
+  textures.ReleasePrepared();
+  for (int frame = 0; frame < 130; ++frame) {
+    textures.Get(kQuadrants, 90, 90);
+    textures.EndFrame();
+  }
+  EXPECT_FALSE(textures.Ready(kQuadrants, 50, 50));
+  textures.Prepare(kQuadrants, 50, 50);
+  EXPECT_TRUE(textures.Ready(kQuadrants, 50, 50));
+  EXPECT_EQ(textures.rasterCount(), 4u);
+}
+
+// librsvg needs milliseconds for a character's frame: sizes that settled are rasterised
+// only as far as a frame has room (one character's frame, 330 x 330 pixels), a larger one
+// once it has stayed half a second, so a tween's passing sizes never pile up in one frame.
+TEST_F(SpriteTexturesTest, SettledSizesAreRasterisedAsFarAsAFrameHasRoom) {
+  sdl::SpriteTextures textures(sdl(), true);
+  const int owners[3] = {};
+  for (const void* owner : {&owners[0], &owners[1], &owners[2]}) textures.Get(kQuadrants, 100, 100, owner);
+  textures.EndFrame();
+  std::vector<size_t> rasters;
+  for (int frame = 0; frame < 40; ++frame) {
+    textures.Get(kQuadrants, 320, 320, &owners[0]);  // each fits a frame, not both
+    textures.Get(kQuadrants, 321, 321, &owners[1]);
+    textures.Get(kQuadrants, 600, 200, &owners[2]);  // larger than a frame's room
+    textures.EndFrame();
+    rasters.push_back(textures.rasterCount());
+  }
+  EXPECT_EQ(rasters[1], 1u);  // held for two frames: not yet
+  EXPECT_EQ(rasters[2], 2u);  // held for three: the first, and no room for the second
+  EXPECT_EQ(rasters[3], 3u);
+  EXPECT_EQ(rasters[28], 3u);
+  EXPECT_EQ(rasters[29], 4u);  // held for half a second: rasterised whatever it costs
+  EXPECT_TRUE(textures.Ready(kQuadrants, 600, 200));
 }
 
 }  // namespace
