@@ -10,6 +10,8 @@ void BannerExit::VisitFields(FieldVisitor& v) {
   v.Field("leaveBelowAlpha", leaveBelowAlpha);
   v.Field("exitSeconds", exitSeconds);
   v.Field("exitScale", exitScale);
+  v.Field("exitRise", exitRise);
+  v.Field("exitFades", exitFades);
   v.Observe("leaving", leftFor_ >= 0);
 }
 
@@ -28,7 +30,9 @@ void BannerExit::FixedUpdate(float stepSeconds) {
   const float opaque = faded > 0 ? 1 / faded : 1;
   const float scale = 1 + (exitScale - 1) * gone;
   pose_->pose.scale = {scale, scale};
-  pose_->pose.alpha = opaque * (1 - gone);
+  pose_->pose.offset = {0, -exitRise * gameObject().rect.sizeDelta.y * gone};
+  // An opaque banner on its way out is drawn from the picture it already has: only its place changes.
+  pose_->pose.alpha = exitFades ? opaque * (1 - gone) : (gone < 1 ? opaque : 0);
 }
 
 PELLORAN_REGISTER_COMPONENT(BannerExit)

@@ -51,5 +51,34 @@ TEST_F(BannerExitTest, TheBannerStaysOpaqueWhileItFadesThenLeavesAndStaysGone) {
   EXPECT_EQ(image_->color.a, 1.0f);
 }
 
+// The board's banners fly up out of sight instead: opaque all the way, so that the window draws
+// them from the picture they already have.
+TEST_F(BannerExitTest, ARisingBannerStaysOpaqueUntilItIsGoneAndComesBackInPlace) {
+  auto* exit = banner_->GetComponent<BannerExit>();
+  exit->exitScale = 1;
+  exit->exitRise = 5;
+  exit->exitFades = false;
+  banner_->rect.sizeDelta = {600, 220};
+  Advance(0.2);
+  image_->color.a = 0.55f;
+  Advance(0.1);
+  const float risen = Pose().offset.y;
+  EXPECT_LT(risen, 0.0f);
+  EXPECT_FLOAT_EQ(Pose().scale.x, 1.0f);
+  EXPECT_FLOAT_EQ(Shown(), 1.0f);
+  Advance(0.1);
+  EXPECT_LT(Pose().offset.y, risen);
+  EXPECT_FLOAT_EQ(Shown(), 1.0f);
+  Advance(0.2);
+  EXPECT_FLOAT_EQ(Pose().offset.y, -5 * 220.0f);
+  EXPECT_FLOAT_EQ(Shown(), 0.0f);
+
+  banner_->SetActive(false);
+  image_->color.a = 1;
+  banner_->SetActive(true);
+  Advance(0.1);
+  EXPECT_EQ(Pose(), TweenPose{});
+}
+
 }  // namespace
 }  // namespace pelloran::testing
