@@ -20,6 +20,15 @@ class BannerExitTest : public EngineFixture {
   const TweenPose& Pose() const { return banner_->GetComponent<MotionPose>()->pose; }
   // What the player sees of the image: its own alpha times the drawn pose's.
   float Shown() const { return image_->color.a * Pose().alpha; }
+  // Shown again for the next win, at full opacity: it must be in place and at rest.
+  void ExpectShownAgainAtRest() {
+    banner_->SetActive(false);
+    image_->color.a = 1;
+    banner_->SetActive(true);
+    Advance(0.5);
+    EXPECT_EQ(Pose(), TweenPose{});
+    EXPECT_EQ(image_->color.a, 1.0f);
+  }
   GameObject* banner_ = nullptr;
   Image* image_ = nullptr;
 };
@@ -41,14 +50,7 @@ TEST_F(BannerExitTest, TheBannerStaysOpaqueWhileItFadesThenLeavesAndStaysGone) {
   image_->color.a = 0.2f;
   Advance(0.5);
   EXPECT_FLOAT_EQ(Shown(), 0.0f);
-
-  // Shown again for the next win, at full opacity: in place and at rest.
-  banner_->SetActive(false);
-  image_->color.a = 1;
-  banner_->SetActive(true);
-  Advance(0.5);
-  EXPECT_EQ(Pose(), TweenPose{});
-  EXPECT_EQ(image_->color.a, 1.0f);
+  ExpectShownAgainAtRest();
 }
 
 // The board's banners fly up out of sight instead: opaque all the way, so that the window draws
@@ -72,12 +74,7 @@ TEST_F(BannerExitTest, ARisingBannerStaysOpaqueUntilItIsGoneAndComesBackInPlace)
   Advance(0.2);
   EXPECT_FLOAT_EQ(Pose().offset.y, -5 * 220.0f);
   EXPECT_FLOAT_EQ(Shown(), 0.0f);
-
-  banner_->SetActive(false);
-  image_->color.a = 1;
-  banner_->SetActive(true);
-  Advance(0.1);
-  EXPECT_EQ(Pose(), TweenPose{});
+  ExpectShownAgainAtRest();
 }
 
 }  // namespace
