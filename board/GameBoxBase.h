@@ -67,8 +67,8 @@ class GameBoxBase : public Component, public Tappable {
   void ResetState();
   void CheckIfWinNeeded(int level);
   void TrigerCoinAnimation();
-  // Components that watch the box sleep while it rests (closed and ready) and are woken by every
-  // change of its state, as the box itself is.
+  // Components that watch the box may sleep while its state gives them nothing to do: every
+  // change of its state wakes them, as it wakes the box itself.
   void WatchState(Component& watcher);
   bool AtRest() const { return state == State::Unopened; }
   // Counts every change of state of any box, never reset: an unchanged count means no box changed.

@@ -56,6 +56,22 @@ void FillRect(SDL_Renderer* renderer, Color color, const Affine& toPixels, Local
 // Limits the following draws to the rectangle (nowhere when it is empty; everywhere when none).
 void ApplyClip(SDL_Renderer* renderer, const std::optional<SDL_Rect>& clip);
 
+// Runs `draw` with the texture as the unclipped target, then puts back the target and the clip
+// that were set; false when the texture cannot be drawn into or `draw` says it failed.
+template <class Draw>
+bool DrawInto(SDL_Renderer* renderer, SDL_Texture* texture, Draw&& draw) {
+  SDL_Texture* target = SDL_GetRenderTarget(renderer);
+  SDL_Rect clip{};
+  const bool clipped = SDL_RenderIsClipEnabled(renderer);
+  SDL_RenderGetClipRect(renderer, &clip);
+  if (SDL_SetRenderTarget(renderer, texture) != 0) return false;
+  SDL_RenderSetClipRect(renderer, nullptr);
+  const bool drawn = draw();
+  SDL_SetRenderTarget(renderer, target);
+  SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
+  return drawn;
+}
+
 // 0..1 colour channel to 0..255.
 Uint8 ToByte(float channel);
 

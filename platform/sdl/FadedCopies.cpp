@@ -39,19 +39,12 @@ SDL_Texture* FadedCopies::Get(SDL_Texture* texture, Color color) {
 
 // Copies the source's pixels, modulated, over the copy's; the target and its clip are kept.
 bool FadedCopies::Fill(SDL_Texture* source, Copy& copy, const SDL_Color& c) {
-  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-  SDL_Rect clip{};
-  const bool clipped = SDL_RenderIsClipEnabled(renderer_);
-  SDL_RenderGetClipRect(renderer_, &clip);
-  if (SDL_SetRenderTarget(renderer_, copy.texture) != 0) return false;
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-  SDL_SetTextureColorMod(source, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(source, c.a);
-  const bool copied = SDL_RenderCopy(renderer_, source, nullptr, nullptr) == 0;
-  SDL_SetRenderTarget(renderer_, target);
-  SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
-  return copied;
+  return DrawInto(renderer_, copy.texture, [&] {
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(source, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(source, c.a);
+    return SDL_RenderCopy(renderer_, source, nullptr, nullptr) == 0;
+  });
 }
 
 void FadedCopies::EndFrame() {

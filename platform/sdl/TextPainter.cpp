@@ -96,23 +96,21 @@ const TextPainter::Line* TextPainter::Outlined(const Line& line, const Line& edg
     SDL_Texture* both =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, edge.width, edge.height);
     if (!both) return nullptr;
-    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-    SDL_Rect clip{};
-    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
-    SDL_RenderGetClipRect(renderer_, &clip);
-    SDL_SetRenderTarget(renderer_, both);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    for (SDL_Texture* texture : {edge.texture, line.texture}) {
-      SDL_SetTextureColorMod(texture, 255, 255, 255);
-      SDL_SetTextureAlphaMod(texture, 255);
+    const bool drawn = DrawInto(renderer_, both, [&] {
+      for (SDL_Texture* texture : {edge.texture, line.texture}) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+      }
+      SDL_SetTextureBlendMode(edge.texture, SDL_BLENDMODE_NONE);
+      SDL_RenderCopy(renderer_, edge.texture, nullptr, nullptr);
+      SDL_SetTextureBlendMode(edge.texture, SDL_BLENDMODE_BLEND);
+      const SDL_Rect over{outline, outline, line.width, line.height};
+      return SDL_RenderCopy(renderer_, line.texture, nullptr, &over) == 0;
+    });
+    if (!drawn) {  // the caller draws the line and its outline apart
+      SDL_DestroyTexture(both);
+      return nullptr;
     }
-    SDL_SetTextureBlendMode(edge.texture, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, edge.texture, nullptr, nullptr);
-    SDL_SetTextureBlendMode(edge.texture, SDL_BLENDMODE_BLEND);
-    const SDL_Rect over{outline, outline, line.width, line.height};
-    SDL_RenderCopy(renderer_, line.texture, nullptr, &over);
-    SDL_SetRenderTarget(renderer_, target);
-    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
     SDL_SetTextureBlendMode(both, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(both, SDL_ScaleModeLinear);
     it = outlined_.emplace(std::pair{line.texture, edge.texture}, Line{both, edge.width, edge.height, 0}).first;
