@@ -63,6 +63,10 @@ class StatusGold : public Component, public Tappable {
   // Defined after the class: a nested struct's initialisers are usable only there.
   static Statics statics;
 
+  // The highest level the threshold table holds: one level more would need more experience than an
+  // int can count. No play reaches a level outside 1 to this one; a record holding one is damaged.
+  static constexpr int kTopLevel = 195205;
+
   // The gold-added popup: an image, child 0 the amount label, child 1 the plus image.
   Ref<GameObject> popupGoldAdded;
 
@@ -121,7 +125,7 @@ class StatusGold : public Component, public Tappable {
 };
 
 // A level-scaled amount: the multiplier times the constant in double, truncated toward zero,
-// held within the int range at extreme levels.
+// held within the int range at high levels. It has the constant's sign at every level.
 int LevelScaled(double constant);
 // Coins and experience stop at the ends of the int range instead of wrapping round.
 int SaturatingAdd(int total, int value);

@@ -1,5 +1,5 @@
 // Experience and levels: the level multiplier, the thresholds and the level-up.
-#include <algorithm>
+#include <climits>
 
 #include "account/StatusGold.h"
 #include "account/UserInfo.h"
@@ -14,30 +14,30 @@ constexpr double kLevelUpPopupDelaySeconds = 2.0;
 
 // The first five levels have fixed thresholds; later ones scale with the level.
 constexpr int kFixedThresholds[] = {2000, 4000, 8000, 15000, 40000};
+constexpr double kLateThreshold = 220000.0;
 
-int ScaledThreshold(int level) {
-  if (level >= 6 && level <= 13) return LevelScaled(80000.0);
-  if (level >= 14 && level <= 23) return LevelScaled(170000.0);
-  return LevelScaled(220000.0);
-}
+constexpr double MultiplierAt(int level) { return level <= 1 ? 1.0 : level / 20.0 + 1.0; }
+static_assert(MultiplierAt(StatusGold::kTopLevel) * kLateThreshold <= INT_MAX &&
+                  MultiplierAt(StatusGold::kTopLevel + 1) * kLateThreshold > INT_MAX,
+              "the top level is the last whose threshold an int holds");
 
-// A threshold is at least one point, whatever level a damaged record holds.
 int ThresholdOfCurrentLevel(int level) {
   if (level >= 1 && level <= 5) return kFixedThresholds[level - 1];
-  return std::max(1, ScaledThreshold(level));
+  if (level >= 6 && level <= 13) return LevelScaled(80000.0);
+  if (level >= 14 && level <= 23) return LevelScaled(170000.0);
+  return LevelScaled(kLateThreshold);
 }
 }  // namespace
 
-double StatusGold::GetLevelMultiplikator() {
-  if (statics.playerLevel == 1) return 1.0;
-  return statics.playerLevel / 20.0 + 1.0;
-}
+// Below level 1 (a level no play reaches) the multiplier stays at level 1's, so that no level
+// can turn a reward into a charge or a cost into a gain.
+double StatusGold::GetLevelMultiplikator() { return MultiplierAt(statics.playerLevel); }
 
 void StatusGold::CalculateXpTreshold() { statics.playerXpCountTrashold = ThresholdOfCurrentLevel(statics.playerLevel); }
 
 void StatusGold::IncreasePlayerXpCount(int xp) {
   statics.playerXpCount = SaturatingAdd(statics.playerXpCount, xp);
-  if (statics.playerXpCount >= statics.playerXpCountTrashold) LevelUp();
+  if (statics.playerXpCount >= statics.playerXpCountTrashold && statics.playerLevel < kTopLevel) LevelUp();
   Prefs::SetInt(DataStorageKeys::playerXpCount, statics.playerXpCount);
   UserInfo::UpdateUserXpCount(statics.playerXpCount, statics.playerLevel);
 }
@@ -45,7 +45,7 @@ void StatusGold::IncreasePlayerXpCount(int xp) {
 // One level per call: experience beyond the threshold is dropped.
 void StatusGold::LevelUp() {
   statics.playerXpCount = 0;
-  statics.playerLevel = SaturatingAdd(statics.playerLevel, 1);
+  statics.playerLevel += 1;
   CalculateXpTreshold();
   Prefs::SetInt(DataStorageKeys::playerLevel, statics.playerLevel);
   statics.showLevelUp = true;

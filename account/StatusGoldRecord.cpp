@@ -1,4 +1,7 @@
 // The stored player record: first run, load, reset and the record's getters.
+#include <algorithm>
+#include <climits>
+#include <string>
 #include <utility>
 
 #include "account/StatusGold.h"
@@ -6,6 +9,7 @@
 #include "account/UserInfo.h"
 #include "boosters/ProgressArea.h"
 #include "missions/MissionPopupWrapper.h"
+#include "platform/core/Log.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/text/Guid.h"
 #include "rewards/DailyBonus.h"
@@ -32,6 +36,19 @@ void CompleteRecord() {
   for (const auto& [key, value] : firstRunValues)
     if (!Prefs::HasKey(key)) Prefs::SetInt(key, value);
   if (!Prefs::HasKey(StorageKeys::kUserName)) UserInfo::GenerateName();
+}
+
+// A value that no play can give (a level outside the table, a negative count or balance) comes
+// from a damaged record. It is taken as the nearest value play can give, so the player keeps as
+// much of what the record says as it can, and stored healed.
+int ReadHealed(const char* key, int lowest, int highest) {
+  const int stored = Prefs::GetInt(key, 0);
+  const int healed = std::clamp(stored, lowest, highest);
+  if (healed == stored) return stored;
+  Log::Warning(std::string("stored ") + key + " " + std::to_string(stored) + " is out of reach; taken as " +
+               std::to_string(healed));
+  Prefs::SetInt(key, healed);
+  return healed;
 }
 }  // namespace
 
@@ -70,10 +87,11 @@ void StatusGold::WriteFirstRunRecord() {
 }
 
 void StatusGold::ReadRecord() {
-  statics.coinCount = statics.coinTargetCount = Prefs::GetInt(DataStorageKeys::playerCoinCount, 0);
-  statics.spinCount = Prefs::GetInt(DataStorageKeys::playerSpinCount, 0);
-  statics.playerLevel = Prefs::GetInt(DataStorageKeys::playerLevel, 0);
-  statics.playerXpCount = Prefs::GetInt(DataStorageKeys::playerXpCount, 0);
+  const Prefs::Transaction healing;
+  statics.coinCount = statics.coinTargetCount = ReadHealed(DataStorageKeys::playerCoinCount, 0, INT_MAX);
+  statics.spinCount = ReadHealed(DataStorageKeys::playerSpinCount, 0, INT_MAX);
+  statics.playerLevel = ReadHealed(DataStorageKeys::playerLevel, 1, kTopLevel);
+  statics.playerXpCount = ReadHealed(DataStorageKeys::playerXpCount, 0, INT_MAX);
 }
 
 void StatusGold::ResetUserData() {
@@ -90,7 +108,7 @@ void StatusGold::SetWeaponSelectedId(int id) { Prefs::SetInt(DataStorageKeys::pl
 int StatusGold::GetSpinCount() { return statics.spinCount; }
 
 void StatusGold::IncreaseSpinCount() {
-  statics.spinCount += 1;
+  statics.spinCount = SaturatingAdd(statics.spinCount, 1);
   static const PrefKey kSpinCount(DataStorageKeys::playerSpinCount);  // written at every spin
   Prefs::SetInt(kSpinCount, statics.spinCount);
   UserInfo::UpdateUserInfoSpinCount(statics.spinCount);
@@ -99,9 +117,10 @@ void StatusGold::IncreaseSpinCount() {
 
 int StatusGold::GetPlayerLevel() { return statics.playerLevel; }
 
+// A level that no play reaches is held at the nearest one, like a damaged stored level.
 void StatusGold::SetPlayerLevel(int level) {
-  statics.playerLevel = level;
-  Prefs::SetInt(DataStorageKeys::playerLevel, level);
+  statics.playerLevel = std::clamp(level, 1, kTopLevel);
+  Prefs::SetInt(DataStorageKeys::playerLevel, statics.playerLevel);
 }
 
 int StatusGold::GetPlayerXpCount() { return statics.playerXpCount; }

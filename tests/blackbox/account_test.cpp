@@ -3,6 +3,7 @@
 // panel shows the level and both gauges after a restart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <regex>
 #include <string>
@@ -141,6 +142,46 @@ TEST_F(AccountBlackBox, ReachingLevelTenAnnouncesTheSeventhGameAndItsTapClosesTh
   Tap(game, std::string(kPopup) + "Item");
   EXPECT_FALSE(Object(game, "CanvasPopups/LevelUp")["active"]);
   EXPECT_EQ(Field(game, "LevelUpWrapper.rotateFlag"), false);
+}
+
+// A record damaged to a level below 1 loads as level 1, the level that every player starts from:
+// the day's bonus pays instead of taking coins, the log says what was healed, the healed level
+// is stored, and the first game opens.
+TEST_F(AccountBlackBox, ALevelBelowOneLoadsAsLevelOneAndTheFirstGameOpens) {
+  {
+    GameProcess first(Args());
+    Advance(first, 0.2);
+    SetIntPref(first, "playerLevel", -100);
+  }
+  GameProcess game(Args());
+  Advance(game, 0.2);
+  EXPECT_EQ(Field(game, "StatusGold.playerLevel"), 1);
+  EXPECT_EQ(Prefs(game)["playerLevel"]["value"], 1);
+  EXPECT_EQ(Field(game, "StatusGold.coinTargetCount"), 40000);
+  EXPECT_EQ(TextOf(game, std::string(kPanel) + "LevelBadge/Level"), "1");
+  const Json lines = Ask(game, {{"cmd", "log"}})["lines"];
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const Json& line) {
+    return line.get<std::string>().find("playerLevel -100") != std::string::npos;
+  })) << lines;
+  EnterGame(game, 1);
+}
+
+TEST_F(AccountBlackBox, ThePaidSpinCountStopsAtTheLargestInt) {
+  {
+    GameProcess first(Args());
+    Advance(first, 0.2);
+    SetIntPref(first, "playerSpinCount", 2147483646);
+  }
+  GameProcess game(Args());
+  Advance(game, 0.2);
+  EnterGame(game, 1);
+  OpenBox(game, 0, 0.9);
+  OpenBox(game, 1, 0.9);
+  Advance(game, 2.0);
+  Tap(game, "Game/HomeButton");
+  Advance(game, 1.0);
+  EXPECT_EQ(Prefs(game)["playerSpinCount"]["value"], 2147483647);
+  EXPECT_EQ(TextOf(game, std::string(kPanel) + "Gauges/SpinCount"), "47/100");
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "account/StatusGold.h"
 #include "account/StorageKeys.h"
+#include "missions/MissionKinds.h"
+#include "missions/MissionPopupWrapper.h"
 #include "platform/core/Engine.h"
 #include "platform/store/PrefsStore.h"
 #include "support/EngineFixture.h"
@@ -34,9 +36,9 @@ TEST_F(LevelsTest, TheMultiplierIsOneAtLevelOneAndAtLevelZeroAndGrowsByATwentiet
 }
 
 TEST_F(LevelsTest, ThresholdsFollowTheTableWithTruncatedProducts) {
-  const std::pair<int, int> table[] = {{1, 2000},    {2, 4000},    {3, 8000},    {4, 15000},   {5, 40000},
-                                       {6, 104000},  {13, 132000}, {14, 289000}, {21, 348499}, {23, 365500},
-                                       {24, 484000}, {30, 550000}, {0, 220000},  {-1, 209000}};
+  const std::pair<int, int> table[] = {{1, 2000},    {2, 4000},    {3, 8000},    {4, 15000},
+                                       {5, 40000},   {6, 104000},  {13, 132000}, {14, 289000},
+                                       {21, 348499}, {23, 365500}, {24, 484000}, {30, 550000}};
   for (const auto& [level, threshold] : table) {
     StatusGold::SetPlayerLevel(level);
     StatusGold::CalculateXpTreshold();
@@ -109,32 +111,78 @@ TEST_F(LevelsTest, TheLevelUpWaitsTwoSecondsAndTheCounterStartsWithIt) {
   EXPECT_GT(StatusGold::statics.coinCount, 30000);
 }
 
-// A damaged record can hold any level: the threshold stays a positive number of points.
+// A level that went round the load and SetPlayerLevel: the threshold stays a positive number of
+// points, and below level 1 it is level 0's.
 TEST_F(LevelsTest, ThresholdsAtExtremeLevelsArePositive) {
-  const std::pair<int, int> table[] = {{INT_MAX, INT_MAX}, {INT_MAX - 1, INT_MAX}, {100'000'000, INT_MAX},
-                                       {INT_MIN, 1},       {-1'000'000, 1},        {-20, 1}};
+  const std::pair<int, int> table[] = {{INT_MAX, INT_MAX},
+                                       {INT_MAX - 1, INT_MAX},
+                                       {100'000'000, INT_MAX},
+                                       {INT_MIN, 220000},
+                                       {-1'000'000, 220000},
+                                       {-20, 220000},
+                                       {0, 220000},
+                                       {-1, 220000}};
   for (const auto& [level, threshold] : table) {
-    StatusGold::SetPlayerLevel(level);
+    StatusGold::statics.playerLevel = level;
     StatusGold::CalculateXpTreshold();
     EXPECT_EQ(StatusGold::GetPlayerXpCountTreshold(), threshold) << "level " << level;
   }
 }
 
 TEST_F(LevelsTest, ExperienceNearTheLargestIntLevelsUpInsteadOfWrapping) {
-  PlayerAt(1'000'000, 10);
-  ASSERT_EQ(StatusGold::GetPlayerXpCountTreshold(), INT_MAX);
+  PlayerAt(StatusGold::kTopLevel - 1, 10);
+  StatusGold::statics.playerXpCount = INT_MAX - 10;
   StatusGold::IncreasePlayerXpCount(1000);
-  EXPECT_EQ(StatusGold::GetPlayerLevel(), 1'000'001);
+  EXPECT_EQ(StatusGold::GetPlayerLevel(), StatusGold::kTopLevel);
   EXPECT_EQ(Prefs::GetInt(StorageKeys::kPlayerXpCount), 0);
 }
 
-TEST_F(LevelsTest, TheLargestLevelStaysTheLargestAtALevelUp) {
-  PlayerAt(INT_MAX, 1);
+// The table ends at the top level: its threshold is the last that an int holds, and no gain
+// raises the level beyond it, so a later load never has to lower a level that play gave.
+TEST_F(LevelsTest, TheTopLevelTakesNoFurtherLevelUp) {
+  PlayerAt(StatusGold::kTopLevel, 1);
+  // Each level beyond the table's end adds 11000 points (220000 / 20): one more would not fit.
+  EXPECT_LT(StatusGold::GetPlayerXpCountTreshold(), INT_MAX);
+  EXPECT_GT(StatusGold::GetPlayerXpCountTreshold(), INT_MAX - 11000);
   StatusGold::IncreasePlayerXpCount(INT_MAX);
-  EXPECT_EQ(StatusGold::GetPlayerLevel(), INT_MAX);
-  EXPECT_EQ(Prefs::GetInt(StorageKeys::kPlayerLevel), INT_MAX);
-  EXPECT_GT(StatusGold::GetPlayerXpCountTreshold(), 0);
-  EXPECT_EQ(StatusGold::GetCoinTargetCount(), INT_MAX);
+  EXPECT_EQ(StatusGold::GetPlayerLevel(), StatusGold::kTopLevel);
+  EXPECT_EQ(Prefs::GetInt(StorageKeys::kPlayerLevel), StatusGold::kTopLevel);
+  EXPECT_EQ(StatusGold::GetPlayerXpCount(), INT_MAX);
+  EXPECT_FALSE(StatusGold::statics.showLevelUp);
+  EXPECT_EQ(StatusGold::GetCoinTargetCount(), 30000);
+}
+
+TEST_F(LevelsTest, SetPlayerLevelHoldsALevelNoPlayReachesAtTheNearestOne) {
+  const int top = StatusGold::kTopLevel;
+  const std::pair<int, int> table[] = {{12, 12},     {1, 1},     {0, 1},         {-1, 1},       {-100, 1},
+                                       {INT_MIN, 1}, {top, top}, {top + 1, top}, {INT_MAX, top}};
+  for (const auto& [asked, held] : table) {
+    StatusGold::SetPlayerLevel(asked);
+    EXPECT_EQ(StatusGold::GetPlayerLevel(), held) << "level " << asked;
+    EXPECT_EQ(Prefs::GetInt(StorageKeys::kPlayerLevel), held) << "level " << asked;
+  }
+}
+
+// Whatever level reaches them, rewards and targets are at least level 1's and the spin still costs.
+TEST_F(LevelsTest, BelowLevelOneEveryLevelScaledAmountIsLevelOnes) {
+  using Type = MissionPopupWrapper::MissionType;
+  for (int level : {0, -5, -20, -100, INT_MIN}) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    StatusGold::statics.playerLevel = level;
+    EXPECT_EQ(StatusGold::GetLevelMultiplikator(), 1.0);
+    EXPECT_EQ(StatusGold::GetSpinCost(), -100);
+    EXPECT_EQ(StatusGold::GetCoinpackValue4(), 4000000);
+    EXPECT_EQ(MissionKind::Target(Type::CollectGold), 200000);
+    EXPECT_EQ(MissionKind::Reward(Type::CollectGold), 2000);
+    EXPECT_EQ(MissionKind::Reward(Type::CollectTrophy), 8000);
+    EXPECT_EQ(MissionPopupWrapper::GetReward(), 10000);
+  }
+  StatusGold::statics.playerLevel = -100;
+  StatusGold::CalculateXpTreshold();
+  const int before = StatusGold::GetCoinTargetCount();
+  StatusGold::IncreasePlayerXpCount(StatusGold::GetPlayerXpCountTreshold());
+  EXPECT_EQ(StatusGold::statics.levelUpBonusAmonut, 3000);
+  EXPECT_EQ(StatusGold::GetCoinTargetCount(), before + 3000);
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <nlohmann/json.hpp>
 #include <regex>
 
 #include "account/StatusGold.h"
 #include "account/StorageKeys.h"
+#include "account/UserInfo.h"
 #include "platform/core/ClassState.h"
+#include "platform/core/Log.h"
 #include "platform/store/PrefsStore.h"
 #include "support/EngineFixture.h"
 
@@ -125,6 +129,74 @@ TEST_F(RecordTest, AnIncompleteRecordIsCompletedFromTheFirstRunValuesAndKeepsWha
                             StorageKeys::kPlayerWeaponSelectedId, StorageKeys::kUserName})
       EXPECT_TRUE(Prefs::HasKey(key)) << key;
   }
+}
+
+// A value that no play gives, stored by a damaged record, and what the load makes of it.
+struct DamagedValue {
+  const char* key;
+  const char* field;
+  int stored;
+  int loaded;
+};
+
+TEST_F(RecordTest, ValuesThatNoPlayGivesAreHealedAtLoadLoggedAndStoredHealed) {
+  const int top = StatusGold::kTopLevel;
+  const DamagedValue cases[] = {
+      {StorageKeys::kPlayerLevel, "playerLevel", -100, 1},
+      {StorageKeys::kPlayerLevel, "playerLevel", -5, 1},
+      {StorageKeys::kPlayerLevel, "playerLevel", 0, 1},
+      {StorageKeys::kPlayerLevel, "playerLevel", INT_MIN, 1},
+      {StorageKeys::kPlayerLevel, "playerLevel", top + 1, top},
+      {StorageKeys::kPlayerLevel, "playerLevel", INT_MAX, top},
+      {StorageKeys::kPlayerSpinCount, "spinCount", INT_MIN, 0},
+      {StorageKeys::kPlayerXpCount, "playerXpCount", -5, 0},
+      {StorageKeys::kPlayerCoinCount, "coinTargetCount", -10000, 0},
+  };
+  const QuietLog quiet;
+  for (const DamagedValue& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.stored));
+    Prefs::DeleteAll();
+    ClassState::ResetAll();
+    Prefs::SetInt(StorageKeys::kFirstLoad, 1);
+    GiveTodaysDailyBonus();
+    Prefs::SetInt(c.key, c.stored);
+    Log::TakeLines();
+    StatusGold::LoadUserData();
+    EXPECT_EQ(ClassState::Read(std::string("StatusGold.") + c.field), Json(c.loaded));
+    EXPECT_EQ(Prefs::GetInt(c.key), c.loaded);
+    const std::vector<std::string> lines = Log::TakeLines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [&](const std::string& line) { return line.find(c.key) != std::string::npos; }),
+              1);
+  }
+}
+
+// Experience is counted within the level, so it cannot tell which level was lost; level 1 keeps
+// the rest of the record, and the day's bonus pays level 1's coins instead of taking 40000.
+TEST_F(RecordTest, ANegativeStoredLevelLoadsAsLevelOneAndKeepsTheRestOfTheRecord) {
+  Prefs::SetInt(StorageKeys::kFirstLoad, 1);
+  Prefs::SetInt(StorageKeys::kPlayerLevel, -100);
+  Prefs::SetInt(StorageKeys::kPlayerCoinCount, 30000);
+  Prefs::SetInt(StorageKeys::kPlayerXpCount, 1500);
+  Prefs::SetInt(StorageKeys::kPlayerSpinCount, 321);
+  const QuietLog quiet;
+  StatusGold::LoadUserData();
+  EXPECT_EQ(StatusGold::GetPlayerLevel(), 1);
+  EXPECT_EQ(StatusGold::GetPlayerXpCount(), 1500);
+  EXPECT_EQ(StatusGold::GetPlayerXpCountTreshold(), 2000);
+  EXPECT_EQ(StatusGold::GetSpinCount(), 321);
+  EXPECT_EQ(StatusGold::GetCoinTargetCount(), 40000);
+  EXPECT_EQ(Prefs::GetInt(StorageKeys::kPlayerCoinCount), 40000);
+}
+
+TEST_F(RecordTest, PaidSpinsStopAtTheLargestIntInsteadOfWrapping) {
+  StatusGold::LoadUserData();
+  StatusGold::statics.spinCount = INT_MAX - 1;
+  StatusGold::IncreaseSpinCount();
+  StatusGold::IncreaseSpinCount();
+  EXPECT_EQ(StatusGold::GetSpinCount(), INT_MAX);
+  EXPECT_EQ(Prefs::GetInt(StorageKeys::kPlayerSpinCount), INT_MAX);
+  EXPECT_EQ(UserInfo::statics.counterPowerUp, INT_MAX);
 }
 
 TEST_F(RecordTest, PaidSpinsAndTheWeaponAreStored) {

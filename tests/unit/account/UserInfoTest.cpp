@@ -11,6 +11,7 @@
 #include "board/WeaponIcon.h"
 #include "platform/core/ClassState.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -137,16 +138,18 @@ TEST_F(UserInfoTest, GaugeWidthsStayAtTheMinimumForThresholdsOfZeroOrBelow) {
     EXPECT_EQ(UserInfo::GaugeWidth(c.value, c.threshold, c.maxWidth), c.width) << c.value << " of " << c.threshold;
 }
 
-// A stored level of -20 gives a multiplier of 0; the threshold is held at 1 instead of 0.
-TEST_F(UserInfoTest, AStoredLevelWithAThresholdOfZeroStillDrawsThePanel) {
+// A stored level of -20 would give a multiplier of 0 and a threshold of 0; it loads as level 1,
+// and the panel draws level 1 with the experience the record kept.
+TEST_F(UserInfoTest, AStoredLevelBelowOneIsDrawnAsLevelOneWithItsExperience) {
   Prefs::SetInt(StorageKeys::kPlayerLevel, -20);
   Prefs::SetInt(StorageKeys::kPlayerXpCount, 700);
+  const QuietLog quiet;
   Engine::Get().LoadScene("MainScene");
   Advance(kFrame * 2);
-  ASSERT_EQ(StatusGold::GetPlayerXpCountTreshold(), 1);
-  EXPECT_EQ(XpGauge().label, "-20");
-  EXPECT_EQ(XpGauge().width, 2);
-  EXPECT_EQ(XpGauge().x, -57);
+  ASSERT_EQ(StatusGold::GetPlayerXpCountTreshold(), 2000);
+  EXPECT_EQ(XpGauge().label, "1");
+  EXPECT_EQ(XpGauge().width, 47);
+  EXPECT_EQ(XpGauge().x, -35);
 }
 
 TEST_F(UserInfoTest, TheMenuBuiltAgainAtHomeDrawsTheCountersItWasGiven) {
