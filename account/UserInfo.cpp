@@ -12,6 +12,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/random/Random.h"
 #include "platform/store/PrefsStore.h"
+#include "platform/text/PrintableText.h"
 #include "platform/ui/Sprites.h"
 
 namespace pelloran {
@@ -157,9 +158,13 @@ void UserInfo::SetAvatarPhoto() {
 
 void UserInfo::GenerateName() { SaveName("Player " + std::to_string(Random::Range(10001, 19999))); }
 
-void UserInfo::SaveName(const std::string& name) { Prefs::SetString(statics.USER_NAME, name); }
+// A name keeps only what shows: no controls, no characters that hide or reorder the text around
+// them, no broken UTF-8; a stored one written before that rule is read the same way.
+void UserInfo::SaveName(const std::string& name) {
+  Prefs::SetString(statics.USER_NAME, PrintableText(name, std::string::npos));
+}
 
-std::string UserInfo::GetName() { return Prefs::GetString(statics.USER_NAME, ""); }
+std::string UserInfo::GetName() { return PrintableText(Prefs::GetString(statics.USER_NAME, ""), std::string::npos); }
 
 void UserInfo::DisplayName() {
   if (statics.userNameStatic) statics.userNameStatic->text = UserNameWrapper::ShownName(GetName());

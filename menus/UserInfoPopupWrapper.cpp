@@ -12,6 +12,7 @@
 #include "platform/core/CopiedFields.h"
 #include "platform/core/Handlers.h"
 #include "platform/text/NumberFormat.h"
+#include "platform/text/PrintableText.h"
 #include "platform/ui/Sprites.h"
 
 namespace pelloran {
@@ -73,7 +74,8 @@ void UserInfoPopupWrapper::OpenUsernameWindow() {
 }
 
 std::string UserInfoPopupWrapper::ShortPlayerId(const std::string& playerId) {
-  std::string shown = playerId.substr(0, playerId.find('-'));
+  const std::string printable = PrintableText(playerId, std::string::npos);
+  std::string shown = ShortenedText(printable.substr(0, printable.find('-')), kShortIdLimit);
   for (char& c : shown)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return shown;

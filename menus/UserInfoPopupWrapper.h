@@ -44,8 +44,10 @@ class UserInfoPopupWrapper : public Component {
   void OpenAvatarWindow();
   void OpenUsernameWindow();
 
-  // The player id up to its first hyphen (all of it when it has none), in capitals.
+  // The player id's printable characters up to its first hyphen (all of them when it has none),
+  // in capitals, cut with an ellipsis beyond the eight hex digits that a GUID's first group holds.
   static std::string ShortPlayerId(const std::string& playerId);
+  static constexpr size_t kShortIdLimit = 8;
 
  private:
   static void ShowLabels();

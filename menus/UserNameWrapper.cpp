@@ -11,11 +11,7 @@
 
 namespace pelloran {
 
-std::string UserNameWrapper::ShownName(const std::string& stored) {
-  bool cut = false;
-  std::string shown = PrintableText(stored, kNameLimit, &cut);
-  return cut ? PrintableText(stored, kNameLimit - 1) + "\u2026" : shown;
-}
+std::string UserNameWrapper::ShownName(const std::string& stored) { return ShortenedText(stored, kNameLimit); }
 
 void UserNameWrapper::OpenPopup() {
   if (!Popups::Open(kPopupName) || !statics.inputStatic) return;
@@ -24,7 +20,7 @@ void UserNameWrapper::OpenPopup() {
 
 void UserNameWrapper::ClosePopup() { Popups::Close(kPopupName); }
 
-// The field's own limit and filter decide what the name holds; what it shows is stored as it is.
+// The field's own limit decides how long the name is; what it shows is stored, cleaned once more.
 void UserNameWrapper::SaveClick() {
   if (statics.inputStatic) UserInfo::SaveName(statics.inputStatic->text());
   PlayTapSound(gameObject());

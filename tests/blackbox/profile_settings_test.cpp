@@ -74,6 +74,32 @@ TEST_F(ProfileSettingsBlackBox, ChoicesAndNamesSurviveARestart) {
             "Sprites/MainMenu/UserInfo/inventory_item_select");
 }
 
+// Characters that show nothing but reverse, hide or pad the text never reach the name or the id
+// labels, whether typed or found in the store; a damaged id is cut to the label's eight places.
+TEST_F(ProfileSettingsBlackBox, HiddenCharactersNeverReachTheNameOrTheIdLabels) {
+  {
+    GameProcess game(Args());
+    Advance(game, 0.5);
+    Tap(game, "CanvasMainMenu/UserInfo");
+    Advance(game, 0.1);
+    Rename(game, "\u202eSandy\u200b\ufeff Fox\u2066");
+    EXPECT_EQ(TextOf(game, "CanvasMainMenu/UserInfo/Name"), "Sandy Fox");
+    EXPECT_EQ(Prefs(game)["user_name"]["value"], "Sandy Fox");
+    Ask(game, {{"cmd", "prefs.set"}, {"key", "user_name"}, {"type", "string"}, {"value", "\u2067xoF\u2069\u00ad"}});
+    Ask(game, {{"cmd", "prefs.set"},
+               {"key", "playerId"},
+               {"type", "string"},
+               {"value", "\u202e\u0007" + std::string(100000, 'f')}});
+  }
+  GameProcess game(Args());
+  Advance(game, 0.5);
+  EXPECT_EQ(TextOf(game, "CanvasMainMenu/UserInfo/Name"), "xoF");
+  Tap(game, "CanvasMainMenu/UserInfo");
+  Advance(game, 0.1);
+  EXPECT_EQ(TextOf(game, std::string(kProfile) + "Panel/Name"), "xoF");
+  EXPECT_EQ(TextOf(game, std::string(kProfile) + "Panel/Stats/PlayerId/Value"), "FFFFFFF\u2026");
+}
+
 TEST_F(ProfileSettingsBlackBox, TheSoundSwitchSilencesMusicAndBoardAndBringsTheMusicBack) {
   GameProcess game(Args());
   Advance(game, 0.5);

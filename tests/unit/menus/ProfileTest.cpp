@@ -68,12 +68,27 @@ TEST_F(ProfileTest, ShowsThePlayersNumbers) {
 
 TEST_F(ProfileTest, TheShortPlayerIdIsThePartBeforeTheFirstHyphenInCapitals) {
   struct Case {
-    const char* stored;
-    const char* shown;
+    std::string stored;
+    std::string shown;
   };
   const Case table[] = {
-      {"3f2a9c1e-77b0-4c1d", "3F2A9C1E"},          {"", ""}, {"abc123ef", "ABC123EF"}, {"-leading", ""}, {"a-b-c", "A"},
-      {"\xc3\xa9t\xc3\xa9-x", "\xc3\xa9T\xc3\xa9"}};
+      {"3f2a9c1e-77b0-4c1d", "3F2A9C1E"},
+      {"", ""},
+      {"abc123ef", "ABC123EF"},
+      {"-leading", ""},
+      {"a-b-c", "A"},
+      {"\xc3\xa9t\xc3\xa9-x", "\xc3\xa9T\xc3\xa9"},
+      // A damaged id shows only what prints, and never more than the label holds.
+      {"\x01"
+       "ab\x7f\tc\n-d",
+       "ABC"},
+      {"\u202e3f2a\u200b9c1e\ufeff-77b0", "3F2A9C1E"},
+      {"3f2a\xff\xc0\xaf"
+       "9c1e-77b0",
+       "3F2A9C1E"},
+      {"3f2a9c1e0-77b0", "3F2A9C1\u2026"},
+      {std::string(100000, 'f'), "FFFFFFF\u2026"},
+  };
   for (const Case& c : table) EXPECT_EQ(UserInfoPopupWrapper::ShortPlayerId(c.stored), c.shown) << c.stored;
 }
 
@@ -170,6 +185,18 @@ TEST_F(ProfileTest, TheNameFieldKeepsPrintableTextUpToItsLimit) {
        "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"
        "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"},
       {"\xf0\x9f\x90\xab camel", "\xf0\x9f\x90\xab camel"},
+      // Characters that show nothing but reverse, isolate, join or pad the text around them.
+      {"\u202eevil", "evil"},
+      {"a\u202ab\u202bc\u202cd\u202de", "abcde"},
+      {"iso\u2066la\u2067t\u2068e\u2069d", "isolated"},
+      {"mark\u200e\u200f\u061c", "mark"},
+      {"zero\u200bwi\u200cd\u200dth", "zerowidth"},
+      {"\ufeffbom\u00ad", "bom"},
+      {"word\u2060join\u2063er", "wordjoiner"},
+      {"lines\u2028and\u2029paragraphs", "linesandparagraphs"},
+      {"tag\U000e0041\U000e007f", "tag"},
+      {"\u200b\u200b\u200b\u200b\u200b12345678901234567890", "12345678901234567890"},
+      {"caf\u00e9 \u05e9\u05dc\u05d5\u05dd \u00a0\u2014", "caf\u00e9 \u05e9\u05dc\u05d5\u05dd \u00a0\u2014"},
   };
   UserNameWrapper::OpenPopup();
   for (const Case& c : table) {
@@ -196,6 +223,21 @@ TEST_F(ProfileTest, SavingANameStoresWhatTheFieldKeepsAndShowsItEverywhere) {
   EXPECT_EQ(UserInfo::GetName(), "") << "the empty name is allowed";
 }
 
+// A name stored before the rule (or by a damaged file) is read without what hides or reorders it.
+TEST_F(ProfileTest, AStoredNameIsReadWithoutControlsHiddenCharactersOrBrokenUtf8) {
+  Prefs::SetString(StorageKeys::kUserName, "\u202edlrow\u200b olleh\ufeff\x1b\xff\xc3");
+  UserInfo::DisplayName();
+  EXPECT_EQ(Object("CanvasMainMenu/UserInfo/Name").GetComponent<Text>()->text, "dlrow olleh");
+  OpenProfile();
+  EXPECT_EQ(Label("Name"), "dlrow olleh");
+  EXPECT_EQ(UserInfo::GetName(), "dlrow olleh");
+  UserNameWrapper::OpenPopup();
+  EXPECT_EQ(Object(kField).GetComponent<InputField>()->text(), "dlrow olleh");
+
+  UserInfo::SaveName("\u2067Sandy\u2069\u200d");
+  EXPECT_EQ(Prefs::GetString(StorageKeys::kUserName), "Sandy");
+}
+
 TEST_F(ProfileTest, ClosingTheNameEditorKeepsTheStoredName) {
   const std::string before = UserInfo::GetName();
   UserNameWrapper::OpenPopup();
@@ -209,19 +251,20 @@ TEST_F(ProfileTest, AStoredOverLongNameIsShownCutToFit) {
   struct Case {
     std::string stored;
     std::string shown;
+    std::string read;  // the name as the game reads it back: cut nowhere
   };
-  const Case table[] = {{"Player 12345", "Player 12345"},
-                        {std::string(20, 'x'), std::string(20, 'x')},
-                        {std::string(21, 'x'), std::string(19, 'x') + "\u2026"},
-                        {std::string(100000, 'W'), std::string(19, 'W') + "\u2026"},
-                        {"line\nbreak", "linebreak"}};
+  const Case table[] = {{"Player 12345", "Player 12345", "Player 12345"},
+                        {std::string(20, 'x'), std::string(20, 'x'), std::string(20, 'x')},
+                        {std::string(21, 'x'), std::string(19, 'x') + "\u2026", std::string(21, 'x')},
+                        {std::string(100000, 'W'), std::string(19, 'W') + "\u2026", std::string(100000, 'W')},
+                        {"line\nbreak", "linebreak", "linebreak"}};
   for (const Case& c : table) {
     UserInfo::SaveName(c.stored);
     UserInfo::DisplayName();
     OpenProfile();
     EXPECT_EQ(Object("CanvasMainMenu/UserInfo/Name").GetComponent<Text>()->text, c.shown) << c.stored.size();
     EXPECT_EQ(Label("Name"), c.shown) << c.stored.size();
-    EXPECT_EQ(UserInfo::GetName(), c.stored) << "the stored name stays as it is";
+    EXPECT_EQ(UserInfo::GetName(), c.read) << "the stored name is not cut";
   }
 }
 
