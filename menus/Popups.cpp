@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/ui/MotionClip.h"
 #include "platform/ui/MotionExit.h"
+#include "settings/GTC.h"
 
 namespace pelloran {
 
@@ -20,6 +21,15 @@ GameObject* Popups::Find(const std::string& name) {
   return popup;
 }
 
+namespace {
+// The terms stay over every other popup while they are open: what a load opens with them (the
+// day's bonus, a game's information, a level-up) waits beneath until the player has answered them.
+void KeepTermsInFront(GameObject& canvas) {
+  GameObject* terms = canvas.FindChild(GTC::kPopupName);
+  if (terms && terms->activeSelf()) terms->SetAsLastSibling();
+}
+}  // namespace
+
 // The popup opened last shows over the others: a notice over the collection that asked for it.
 GameObject* Popups::Open(const std::string& name) {
   GameObject* popup = Find(name);
@@ -27,6 +37,7 @@ GameObject* Popups::Open(const std::string& name) {
   // A popup opened from another one shows over it.
   popup->SetAsLastSibling();
   popup->SetActive(true);
+  KeepTermsInFront(*popup->parent());
   return popup;
 }
 

@@ -5,10 +5,10 @@
 
 namespace pelloran {
 
-// Every dialog is a direct child of the active popup canvas "CanvasPopups",
-// shown by activating it (in front of the others) and hidden by deactivating it. Opening returns the
-// popup so that its class runs its own refresh right after: a popup that starts
-// inactive creates its components on the first activation, so their caching
+// Every dialog is a direct child of the active popup canvas "CanvasPopups", shown by activating
+// it (in front of the others, but beneath the terms while they are open) and hidden by
+// deactivating it. Opening returns the popup so that its class runs its own refresh right after:
+// a popup that starts inactive creates its components on the first activation, so their caching
 // has run by then.
 class Popups {
  public:

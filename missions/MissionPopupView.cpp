@@ -104,10 +104,11 @@ int MissionPopupWrapper::GetReward() { return LevelScaled(kMainRewardBase); }
 
 void MissionPopupWrapper::CollectMainRewardClick() { CollectMainReward(); }
 
-// The flag is written before the coins are paid, so that the main reward is paid once per set.
+// The flag and the coins are one commit: a kill leaves the main reward paid once, or still waiting.
 bool MissionPopupWrapper::CollectMainReward() {
   if (Prefs::GetInt(statics.MISSION_MAIN_REWARD_COLLECTED) != 0 || !AllActiveComplete()) return false;
   const int reward = GetReward();
+  const Prefs::Transaction payment;
   Prefs::SetInt(statics.MISSION_MAIN_REWARD_COLLECTED, 1);
   StatusGold::SetCointVaueRelative(reward, Time::Now(), false, false);
   PlayCollectSound(statics.buttonGreenStatic.get());

@@ -67,7 +67,8 @@ const std::vector<int>& MissionPopupWrapper::GetActiveMissionIds() {
   if (auto stored = StoredIds()) {
     ids = *stored;
   } else if (!Prefs::GetString(statics.MISSION_IDS).empty()) {
-    Log::Warning("the stored mission ids \"" + Prefs::GetString(statics.MISSION_IDS) + "\" are not a mission set");
+    Log::Warning("the stored mission ids " + Log::Quoted(Prefs::GetString(statics.MISSION_IDS)) +
+                 " are not a mission set");
   }
   return ids;
 }
@@ -85,9 +86,10 @@ void MissionPopupWrapper::InitializeMission() {
   if (due) DrawNewSet();
 }
 
-// The date is written last: a set interrupted halfway is drawn again at the next load instead
-// of standing, half old, under today's date.
+// One commit: a kill leaves yesterday's set whole, drawn again at the next load, or today's
+// set whole with its rows, its main-reward flag and the badge.
 void MissionPopupWrapper::DrawNewSet() {
+  const Prefs::Transaction draw;
   Prefs::SetInt(statics.MISSION_MAIN_REWARD_COLLECTED, 0);
   const std::vector<int> ids = DrawIds();
   Prefs::SetString(statics.MISSION_IDS, JoinMissionIds(ids));

@@ -21,14 +21,17 @@ void DailyBonus::VisitFields(FieldVisitor& v) { v.Field("labelAmount", labelAmou
 
 void DailyBonus::Awake() { statics.labelAmountStatic = labelAmount; }
 
+// The day and its coins are one commit: a kill leaves the bonus given whole, or still due.
 void DailyBonus::InitializeDailyBonus() {
   const std::string stored = Prefs::GetString(statics.DAILY_BONUS_LAST_DATE, "");
   // A damaged date is due, so the value heals itself at once; a day later than today (the clock
   // was set back) waits until the local date passes it.
   if (!stored.empty() && !ParseIsoDay(stored))
-    Log::Warning("stored " + statics.DAILY_BONUS_LAST_DATE + " \"" + stored + "\" is not a date; taken as due");
+    Log::Warning("stored " + statics.DAILY_BONUS_LAST_DATE + " " + Log::Quoted(stored) +
+                 " is not a date; taken as due");
   if (!IsNewDayDue(stored, Time::Now())) return;
   OpenPopup();
+  const Prefs::Transaction bonus;
   Prefs::SetString(statics.DAILY_BONUS_LAST_DATE, IsoDayText(Time::Now()));
   const int coins = LevelScaled(kBonusCoins);
   if (statics.labelAmountStatic) statics.labelAmountStatic->text = FormatNumber(coins);

@@ -7,6 +7,7 @@
 #include "platform/core/CopiedFields.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handlers.h"
+#include "platform/store/PrefsStore.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Animator.h"
@@ -57,7 +58,9 @@ void LuckyBoxOpened::ShowPopup() {
   if (LuckyBox::TakeReward()) GenerateReward();
 }
 
+// One commit: the trophy with its mission count and badge, or the nugget's coins.
 void LuckyBoxOpened::GenerateReward() {
+  const Prefs::Transaction reward;
   const int trophyId = TrophiesWrapper::GenerateTrophyReward();
   if (trophyId >= 0) {
     ShowTrophy(trophyId);

@@ -35,6 +35,29 @@ const char* Prefix(Log::Level level) {
   return "";
 }
 
+bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// Where a quote ends: at most kQuotedBytes in, backed off to the start of a UTF-8 character.
+size_t QuotedLength(std::string_view value) {
+  if (value.size() <= Log::kQuotedBytes) return value.size();
+  size_t end = Log::kQuotedBytes;
+  for (int step = 0; step < 3 && IsUtf8Continuation(value[end]); ++step) --end;
+  return end;
+}
+
+void AppendVisible(std::string& out, std::string_view text) {
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7F) {
+      out += c;
+      continue;
+    }
+    char escaped[5];
+    std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+    out += escaped;
+  }
+}
+
 // The buffer is bounded so that a run nobody drains cannot grow without end.
 constexpr size_t kMaxBufferedLines = 10000;
 
@@ -51,6 +74,14 @@ void Log::Write(Level level, const std::string& message) {
   auto& lines = Buffer();
   if (lines.size() >= kMaxBufferedLines) lines.pop_front();
   lines.push_back(std::move(line));
+}
+
+std::string Log::Quoted(std::string_view value) {
+  const size_t kept = QuotedLength(value);
+  std::string quoted = "\"";
+  AppendVisible(quoted, value.substr(0, kept));
+  if (kept == value.size()) return quoted + "\"";
+  return quoted + "\u2026\" (" + std::to_string(value.size()) + " bytes)";
 }
 
 std::vector<std::string> Log::TakeLines() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pelloran {
@@ -14,6 +15,12 @@ class Log {
   static void Warning(const std::string& message);
   static void Error(const std::string& message);
   static void Write(Level level, const std::string& message);
+
+  // A stored or outside value as a log line quotes it: in double quotes, control bytes written as
+  // \xNN so that the line stays one line, and cut after kQuotedBytes (at a character's start)
+  // with an ellipsis and the full length, since a damaged value may be of any size.
+  static constexpr size_t kQuotedBytes = 80;
+  static std::string Quoted(std::string_view value);
 
   // Lines written since the last call, oldest first; the buffer is emptied.
   static std::vector<std::string> TakeLines();

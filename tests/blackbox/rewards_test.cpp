@@ -95,5 +95,21 @@ TEST_F(RewardsBlackBox, ABoxGivesTheTrophyInReachThenANuggetAndTheNextDayBringsT
   }
 }
 
+// The day's bonus of a new player's second start opens while the terms are still unanswered: the
+// terms stay in front, and the bonus waits beneath them.
+TEST_F(RewardsBlackBox, TheSecondStartsBonusOpensBeneathUnansweredTerms) {
+  { GameProcess first(Args("2026-05-02T10:00:00")); }
+  GameProcess game(Args("2026-05-02T10:05:00"));
+  Advance(game, 0.5);
+  ASSERT_TRUE(Showing(game, "CanvasPopups/DailyBonus"));
+  ASSERT_TRUE(Showing(game, "CanvasPopups/GTC"));
+  const Json popups = Object(game, "CanvasPopups")["children"];
+  EXPECT_EQ(popups.back(), "GTC") << popups;
+  TapAndSettle(game, "CanvasPopups/GTC/Panel/Accept");
+  EXPECT_FALSE(Showing(game, "CanvasPopups/GTC"));
+  EXPECT_TRUE(Showing(game, "CanvasPopups/DailyBonus"));
+  EXPECT_EQ(Coins(game), 40000);
+}
+
 }  // namespace
 }  // namespace pelloran::blackbox

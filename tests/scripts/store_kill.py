@@ -17,6 +17,7 @@ SCALE = max(1, int(os.environ.get("STORE_KILL_SCALE", "1")))
 FRAME_S = 0.016
 PROCESS_TIMEOUT_S = 60        # a hung game is killed and reported, not waited for
 CLOCK = "2026-12-23T10:00:00"
+NEXT_DAY = "2026-12-24T10:00:00"
 GAME_SEED = "7"
 KEYS = ["store_kill_%d" % i for i in range(4)]
 WRITE_ROUNDS = {"back to back": 60 * SCALE, "one per frame": 30 * SCALE}
@@ -44,12 +45,12 @@ def fail(message, log_path=None):
 
 
 class Game:
-    def __init__(self, data_dir, log_path, env=None):
+    def __init__(self, data_dir, log_path, env=None, clock=CLOCK):
         self.log_path = log_path
         self.log = open(log_path, "wb")
         self.started = time.monotonic()
         self.process = subprocess.Popen(
-            [GAME, "--headless", "--drive", "--data-dir", data_dir, "--clock", CLOCK, "--seed", GAME_SEED],
+            [GAME, "--headless", "--drive", "--data-dir", data_dir, "--clock", clock, "--seed", GAME_SEED],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.log, env=dict(os.environ, **(env or {})))
         self.hung = False
         self.watchdog = threading.Timer(PROCESS_TIMEOUT_S, self._kill_hung)
@@ -109,10 +110,10 @@ def check_store_is_sound(game, data_dir, log_path):
         fail("the store reported errors: %s" % errors, log_path)
 
 
-def restart_and_read(data_dir, log_path):
+def restart_and_read(data_dir, log_path, clock=CLOCK):
     """Starts the game again on the killed store and returns what it holds."""
     note_file_sizes(data_dir)
-    game = Game(data_dir, log_path)
+    game = Game(data_dir, log_path, clock=clock)
     game.first_frame()
     prefs = game.request({"cmd": "prefs"})["prefs"]
     check_store_is_sound(game, data_dir, log_path)
@@ -241,6 +242,90 @@ def write_rounds(work, rng, pace, rounds):
     return rounds, total, lost
 
 
+def value(prefs, key):
+    return prefs.get(key, {}).get("value")
+
+
+def prepare_player(data_dir, log_path, starts, writes):
+    """A player after this many starts on the first run's day, with these values stored at the last."""
+    for start in range(starts):
+        game = Game(data_dir, log_path)
+        game.first_frame()
+        if start == starts - 1:
+            for key, stored in writes.items():
+                kind = "string" if isinstance(stored, str) else "int"
+                game.request({"cmd": "prefs.set", "key": key, "type": kind, "value": stored})
+        game.quit()
+
+
+def day_state(prefs):
+    """The day's bonus (its day and the balance) and the day's mission set (its day, size and flag)."""
+    return (str(value(prefs, "DAILY_BONUS_LAST_DATE"))[:10], value(prefs, "playerCoinCount"),
+            str(value(prefs, "MISSION_LAST_DATE"))[:10], len(set(str(value(prefs, "MISSION_IDS")).split(","))),
+            value(prefs, "MISSION_MAIN_REWARD_COLLECTED"))
+
+
+def missions_today(counters):
+    """Gold, rounds and trophy missions drawn today, each with a target of 1 and these counters."""
+    writes = {"MISSION_IDS": "0,1,4", "MISSION_MAIN_REWARD_COLLECTED": 0, "SET_NOTIFICATION_ICON": 0,
+              "LATEST_GTC_VESRION_ACCEPTED": 1, "playerLevel": 2}
+    for kind, counter in zip(("CollectGold", "PlayRounds", "CollectTrophy"), counters):
+        writes.update({"mission_%s_counter" % kind: counter, "mission_%s_target" % kind: 1,
+                       "mission_%s_reward_collected" % kind: 0, "mission_%s_reward_factor" % kind: 1})
+    return writes
+
+
+FIRST_DAY, SECOND_DAY = CLOCK[:10], NEXT_DAY[:10]
+SETTLE = {"cmd": "advance", "seconds": 0.5}
+COINS = 40000  # the first run's 30,000 and the first day's bonus at level 1
+# Each step: its name, the clock of its start, the starts and writes that prepare it, its requests
+# after the first frame, what it rewards and that state without the reward and with it. A start is
+# read after the restart that follows its kill, which gives a bonus the killed start did not.
+REWARD_STEPS = [
+    ("a second start on the first run's day", CLOCK, 1, {}, [], day_state, [(FIRST_DAY, COINS, FIRST_DAY, 3, 0)]),
+    ("a start on the next day", NEXT_DAY, 2, {}, [], day_state, [(SECOND_DAY, COINS + 10000, SECOND_DAY, 3, 0)]),
+    ("the main reward's collection", CLOCK, 2, missions_today((1, 1, 1)),
+     [{"cmd": "tap", "handler": "MenuMission.OpenMissionPopup"}, SETTLE,
+      {"cmd": "tap", "handler": "MissionPopupWrapper.CollectMainRewardClick"}, SETTLE],
+     lambda prefs: (value(prefs, "MISSION_MAIN_REWARD_COLLECTED"), value(prefs, "playerCoinCount")),
+     [(0, COINS), (1, COINS + 11000)]),
+    ("a lucky box's opening", CLOCK, 2, missions_today((1, 1, 0)),
+     [{"cmd": "call", "name": "LuckyBox.ShowPopup"}, SETTLE, {"cmd": "tap", "path": "CanvasPopups/LuckyBox/Panel/Open"},
+      SETTLE],
+     lambda prefs: (value(prefs, "trophy_unlocked_1"), value(prefs, "mission_CollectTrophy_counter"),
+                    value(prefs, "SET_NOTIFICATION_ICON")),
+     [(0, 0, 0), (1, 1, 1)]),
+]
+
+
+def reward_kills(work):
+    """Kills each rewarding step before each of its commits; returns (kill points, torn rewards)."""
+    log_path = os.path.join(work, "rewards.log")
+    points, torn = 0, 0
+    for name, clock, starts, writes, requests, state_of, whole_states in REWARD_STEPS:
+        prepared = os.path.join(work, "rewards_prepared")
+        prepare_player(prepared, log_path, starts, writes)
+        point = 0
+        while True:
+            point += 1
+            data_dir = os.path.join(work, "rewards_%d" % point)
+            shutil.copytree(prepared, data_dir)
+            game = Game(data_dir, log_path, {"PELLORAN_STORE_KILL_AT_COMMIT": str(point)}, clock)
+            lived = stream_and_kill(game, [FIRST_FRAME] + requests, None, 0) is None
+            state = state_of(restart_and_read(data_dir, log_path, clock))
+            shutil.rmtree(data_dir)
+            if lived:
+                if state != whole_states[-1]:
+                    fail("%s without a kill left %s, not %s" % (name, state, whole_states[-1]), log_path)
+                break
+            points += 1
+            if state not in whole_states:
+                torn += 1
+                print("store_kill: %s killed before commit %d left %s" % (name, point, state), file=sys.stderr)
+        shutil.rmtree(prepared)
+    return points, torn
+
+
 def play_reference(data_dir, log_path, requests):
     """The states of the store after each answered request of a play without a kill."""
     game = Game(data_dir, log_path)
@@ -311,6 +396,9 @@ def main():
     broken_first_runs += broken_random
     print("store_kill: first run at random moments: %d kills, %d broken records" % (random_kills, broken_random))
     lost_total, broken_total = 0, broken_first_runs
+    reward_points, torn_rewards = reward_kills(work)
+    broken_total += torn_rewards
+    print("store_kill: rewards: %d kill points, %d torn rewards" % (reward_points, torn_rewards))
     for pace, rounds in WRITE_ROUNDS.items():
         kills, acks, lost = write_rounds(work, rng, pace, rounds)
         lost_total += lost

@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Text.h"
+#include "settings/GTC.h"
 #include "unit/menus/MainMenuFixture.h"
 
 namespace pelloran::testing {
@@ -64,6 +65,23 @@ TEST_F(PopupsTest, OnlyDirectChildrenOfTheActiveCanvasArePopups) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0], "warning: no popup \"ScrollPanel\" on CanvasPopups");
   EXPECT_EQ(lines[1], "warning: no active CanvasPopups to hold the popup \"Shop\"");
+}
+
+TEST_F(PopupsTest, UnansweredTermsStayOverEveryPopupThatOpensWithThem) {
+  const auto& popups = Object("CanvasPopups").children();
+  ASSERT_TRUE(Object("CanvasPopups/GTC").activeSelf()) << "a new player meets the terms";
+  for (const char* name : {"DailyBonus", "LevelUp", "Mission", "Shop"}) {
+    SCOPED_TRACE(name);
+    Popups::Open(name);
+    EXPECT_TRUE(Object(std::string("CanvasPopups/") + name).activeSelf());
+    EXPECT_EQ(popups.back()->name, "GTC");
+    EXPECT_EQ(popups[popups.size() - 2]->name, name) << "beneath the terms, over the popups opened before";
+  }
+  Tap("CanvasPopups/GTC/Panel/Accept");
+  Popups::Open("Trophies");
+  EXPECT_EQ(popups.back()->name, "Trophies") << "answered terms hold nothing back";
+  GTC::OpenPopup();
+  EXPECT_EQ(popups.back()->name, "GTC") << "the terms opened from the settings show over the rest";
 }
 
 TEST_F(PopupsTest, APlaceholderCloseButtonClosesItsOwnPopup) {

@@ -135,6 +135,7 @@ TEST_F(ProfileTest, AWeaponReachedMeanwhileOpensAtTheNextShowing) {
 }
 
 TEST_F(ProfileTest, AvatarsUnlockByLevelAndChoosingOneShowsItInTheProfileAndThePanel) {
+  Tap("CanvasPopups/GTC/Panel/Accept");  // unanswered terms would stay over every popup
   StatusGold::SetPlayerLevel(6);
   OpenProfile();
   OpenAvatars();

@@ -3,12 +3,14 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "account/StatusGold.h"
 #include "missions/MenuMission.h"
 #include "missions/MissionIds.h"
 #include "platform/core/ClassState.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/random/Random.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/time/IsoDate.h"
@@ -157,6 +159,16 @@ TEST_P(MissionBadIdsTest, AStoredListThatIsNoSetCountsNothingAndIsDrawnAnewAtLoa
 
 INSTANTIATE_TEST_SUITE_P(StoredIds, MissionBadIdsTest,
                          ::testing::Values("", "1,2", "1,1,2", "1,2,9", "x,y,z", "1,2,4,", "-1,2,4", "1;2;4"));
+
+TEST_F(MissionSetTest, ADamagedIdListOfAnyLengthIsQuotedShortInTheLog) {
+  Prefs::SetString(MissionPopupWrapper::statics.MISSION_IDS, std::string(100000, '7'));
+  MissionPopupWrapper::statics.activeMissionIds.clear();
+  Log::TakeLines();
+  EXPECT_TRUE(MissionPopupWrapper::GetActiveMissionIds().empty());
+  EXPECT_EQ(Log::TakeLines(),
+            std::vector<std::string>{"warning: the stored mission ids \"" + std::string(Log::kQuotedBytes, '7') +
+                                     "\u2026\" (100000 bytes) are not a mission set"});
+}
 
 // Records what the store holds when the badge goes up, which the draw does after the ids and the
 // factors and before the date.

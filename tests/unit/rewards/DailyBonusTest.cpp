@@ -2,6 +2,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "account/StatusGold.h"
 #include "account/StorageKeys.h"
@@ -122,6 +123,19 @@ TEST_P(DamagedDayTest, AStoredDayThatDoesNotReadIsDueAndHealsWithALogLine) {
 INSTANTIATE_TEST_SUITE_P(Texts, DamagedDayTest,
                          ::testing::Values("yesterday", "2026-13-45T00:00:00", "2026-03-14T00:00:00+01:00 junk", " "),
                          [](const auto& testCase) { return "Text" + std::to_string(testCase.index); });
+
+TEST_F(DailyBonusTest, ADamagedDayOfAnyLengthIsQuotedShortInTheLog) {
+  Prefs::SetString(StorageKeys::kDailyBonusLastDate, std::string(100000, '9'));
+  Log::TakeLines();
+  LoadAgain();
+  EXPECT_EQ(Coins(), 40000);
+  std::vector<std::string> warnings;
+  for (std::string& line : Log::TakeLines())
+    if (line.find("DAILY_BONUS_LAST_DATE") != std::string::npos) warnings.push_back(std::move(line));
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(warnings[0], "warning: stored DAILY_BONUS_LAST_DATE \"" + std::string(Log::kQuotedBytes, '9') +
+                             "\u2026\" (100000 bytes) is not a date; taken as due");
+}
 
 TEST_F(DailyBonusTest, TheBonusIsCreditedEvenWithoutItsLabel) {
   Engine::Get().Destroy(&Object(std::string(kPopup) + "/Panel/Amount"));

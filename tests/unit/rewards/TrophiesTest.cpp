@@ -140,6 +140,7 @@ TEST_F(TrophiesTest, TappingACardOutOfReachTellsItsLevelAndACardInReachDoesNothi
 }
 
 TEST_F(TrophiesTest, TheNoticeOfALockedCardShowsOverTheCollectionAndATouchClosesIt) {
+  Tap("CanvasPopups/GTC/Panel/Accept");  // unanswered terms would stay over every popup
   OpenCollection();
   Tap(CardPath(7));
   Advance(kFrame);

@@ -62,6 +62,16 @@ TEST_F(TermsTest, AFreshPlayerSeesTheTermsAndClosingThemStoresNothing) {
   EXPECT_FALSE(TermsOpen());
 }
 
+TEST_F(TermsTest, AFreshPlayersSecondStartOpensTheDaysBonusBeneathTheTerms) {
+  LoadAgain();
+  const auto& popups = Object("CanvasPopups").children();
+  EXPECT_TRUE(Object("CanvasPopups/DailyBonus").activeSelf());
+  ASSERT_TRUE(TermsOpen());
+  EXPECT_EQ(popups.back()->name, "GTC") << "the terms show over the bonus";
+  Tap("CanvasPopups/GTC/Panel/Accept");
+  EXPECT_TRUE(Object("CanvasPopups/DailyBonus").activeSelf()) << "the bonus waits beneath until then";
+}
+
 TEST_F(TermsTest, AcceptingFromTheSettingsNeverLowersAStoredAcceptance) {
   struct Case {
     int stored;
