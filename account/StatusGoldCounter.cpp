@@ -23,12 +23,13 @@ void StatusGold::ProcessCounter() {
     SetCoinText(statics.coinCount);
   }
   if (statics.coinCount != statics.coinTargetCount && statics.delay < now) {
-    // A decrease (negative distance) jumps at once like the last short stretch.
-    const int distance = statics.coinTargetCount - statics.coinCount;
+    // A decrease (negative distance) jumps at once like the last short stretch. Between the ends
+    // of the int range the distance needs a wider int; a step never passes the true balance.
+    const long long distance = static_cast<long long>(statics.coinTargetCount) - statics.coinCount;
     if (distance < kFinalJump)
       statics.coinCount = statics.coinTargetCount;
     else
-      statics.coinCount += distance / kEaseDivisor;
+      statics.coinCount += static_cast<int>(distance / kEaseDivisor);
     SetCoinText(statics.coinCount);
   }
   if (statics.showLevelUp && statics.delay < now) {

@@ -1,7 +1,5 @@
 #include "menus/SpinCost.h"
 
-#include <cstdlib>
-
 #include "account/StatusGold.h"
 #include "menus/OwnText.h"
 #include "platform/text/NumberFormat.h"
@@ -10,8 +8,10 @@ namespace pelloran {
 
 void SpinCost::VisitFields(FieldVisitor& v) { v.Observe("shown", shown_); }
 
+// The cost is negative; at the highest levels it is INT_MIN, whose price only a wider int holds.
 void SpinCost::Refresh() {
-  ShowOnOwnText(gameObject(), shown_, std::abs(StatusGold::GetSpinCost()), [](int cost) { return FormatNumber(cost); });
+  const long long price = -static_cast<long long>(StatusGold::GetSpinCost());
+  ShowOnOwnText(gameObject(), shown_, price, [](long long cost) { return FormatNumber(cost); });
 }
 
 PELLORAN_REGISTER_COMPONENT(SpinCost)

@@ -15,7 +15,7 @@ class SpinCost : public Component {
  private:
   void Refresh();
 
-  int shown_ = -1;
+  long long shown_ = -1;  // wide enough for the price of a spin that costs INT_MIN coins
 };
 
 }  // namespace pelloran

@@ -119,8 +119,10 @@ void MissionItem::DisplayItem() {
   SetDescriptionColour(kDescriptionColour);
   if (counter < target) {
     buttonBrown->SetActive(true);
-    // Only a damaged store holds a counter below a target of 0 or less.
-    const float fraction = target > 0 ? static_cast<float>(counter) / static_cast<float>(target) : 0.0f;
+    // Only a damaged store holds a negative counter, or one below a target of 0 or less; a float
+    // beyond the int range would not convert.
+    const float fraction =
+        target > 0 ? std::clamp(static_cast<float>(counter) / static_cast<float>(target), 0.0f, 1.0f) : 0.0f;
     ShowBar(std::max(kBarMinWidth, static_cast<int>(fraction * static_cast<float>(progressBarMaxWidth))));
   } else if (taken) {
     ShowCollected();
@@ -132,8 +134,10 @@ void MissionItem::DisplayItem() {
 
 void MissionItem::ShowStars(int factor) {
   if (!starsItem) return;
-  starsItem->rect.sizeDelta = {static_cast<float>(starsitemWidth * factor), kStarsHeight};
-  const float x = (starsitemDefaultPosition + static_cast<float>(starsitemWidth * (factor - 1))) * 0.5f;
+  // In float: a damaged stored factor would overflow the int product.
+  const float width = static_cast<float>(starsitemWidth) * static_cast<float>(factor);
+  starsItem->rect.sizeDelta = {width, kStarsHeight};
+  const float x = (starsitemDefaultPosition + width - static_cast<float>(starsitemWidth)) * 0.5f;
   starsItem->rect.anchoredPosition = {x, 0};
 }
 

@@ -17,6 +17,27 @@ using Json = nlohmann::json;
 
 // Tests write files into fresh temporary folders; beyond this many files the cache starts afresh.
 constexpr size_t kMaxEntries = 1024;
+// Copying and printing a document recurse once per level; the game's files stay below 20 levels.
+constexpr int kMaxNesting = 256;
+
+struct TooDeep {};
+
+// The parser keeps its own depth, so a deeper document is refused before anything recurses into it.
+bool RefuseDeep(int depth, Json::parse_event_t, const Json&) {
+  if (depth > kMaxNesting) throw TooDeep{};
+  return true;
+}
+
+// The document, or why the text is none.
+DocumentCache::Document Parse(const std::string& text) {
+  try {
+    return {std::make_shared<const Json>(Json::parse(text, RefuseDeep)), ""};
+  } catch (const Json::exception& e) {  // a syntax fault, or a number beyond a double's range
+    return {nullptr, std::string("is not valid JSON: ") + e.what()};
+  } catch (const TooDeep&) {
+    return {nullptr, "nests deeper than " + std::to_string(kMaxNesting) + " levels"};
+  }
+}
 
 int64_t Nanos(const timespec& t) { return static_cast<int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
 
@@ -86,16 +107,14 @@ DocumentCache::Document Refresh(Cache& cache, const std::string& key, const Stam
     it->second.settled = Settled(cache, stamp, readAt);
     return {it->second.json, ""};
   }
-  std::shared_ptr<const Json> json;
-  try {
-    json = std::make_shared<const Json>(Json::parse(*text));
-  } catch (const Json::parse_error& e) {
+  auto document = Parse(*text);
+  if (!document.json) {
     cache.entries.erase(key);
-    return {nullptr, std::string("is not valid JSON: ") + e.what()};
+    return document;
   }
   if (cache.entries.size() >= kMaxEntries) cache.entries.clear();
-  cache.entries[key] = Entry{stamp, *text, json, Settled(cache, stamp, readAt)};
-  return {json, ""};
+  cache.entries[key] = Entry{stamp, *text, document.json, Settled(cache, stamp, readAt)};
+  return document;
 }
 
 }  // namespace

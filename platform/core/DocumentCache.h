@@ -17,7 +17,7 @@ class DocumentCache {
  public:
   struct Document {
     std::shared_ptr<const nlohmann::json> json;  // empty when the file could not be used
-    std::string error;                           // then why: "cannot be read", "is not valid JSON: ..."
+    std::string error;  // then why: "cannot be read", "is not valid JSON: ...", "nests deeper than ..."
   };
 
   // How long before it is read a file must have been written for its stamp alone to tell a

@@ -7,13 +7,16 @@
 #include <nlohmann/json.hpp>
 #include <typeinfo>
 
+#include "platform/core/Calls.h"
 #include "platform/core/GameObject.h"
 
 namespace pelloran {
 namespace {
 
+// Converting a number beyond a float's range is undefined; such a number is refused.
 float Number(const Json& j) {
   if (!j.is_number()) throw FieldError("expected a number, got " + j.dump());
+  if (!calls::Fits<float>(j)) throw FieldError("expected a number within a float's range, got " + j.dump());
   return j.get<float>();
 }
 
@@ -61,6 +64,7 @@ size_t ListSize(const Json& j) {
 const Json& ListItem(const Json& list, size_t index) { return list[index]; }
 
 void EncodeTo(Json& out, int v) { out = v; }
+void EncodeTo(Json& out, long long v) { out = v; }
 
 void EncodeTo(Json& out, float v) {
   if (!std::isfinite(v)) return SetNull(out);

@@ -84,6 +84,7 @@ const Json& ListItem(const Json& list, size_t index);
 
 // Encoding and decoding of each field kind.
 void EncodeTo(Json& out, int v);
+void EncodeTo(Json& out, long long v);
 // A float shows as the shortest decimal that reads back as the same float (0.4, not 0.4000000059604645).
 void EncodeTo(Json& out, float v);
 void EncodeTo(Json& out, double v);

@@ -12,6 +12,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kMaxPrefabDepth = 16;
+// Making, laying out and drawing objects recurse once per level; the game's trees stay below 12.
+constexpr int kMaxObjectDepth = 64;
 
 // The path of an object for messages, before it is built.
 std::string Where(const std::string& parentPath, const Json& json) {
@@ -85,15 +87,18 @@ class Expander {
   explicit Expander(fs::path prefabDir) : prefabDir_(std::move(prefabDir)) {}
 
   // Lays out an object and then its children; while they are laid out, the prefabs the object
-  // came from are on the chain, so that a prefab that contains itself is refused.
-  void Tree(Json& json, const std::string& parentPath) {
+  // came from are on the chain, so that a prefab that contains itself is refused. `depth` counts
+  // the object's ancestors, wherever each came from.
+  void Tree(Json& json, const std::string& parentPath, int depth) {
     const std::string where = Where(parentPath, json);
+    if (depth >= kMaxObjectDepth)
+      throw LoadError{where, "children nest deeper than " + std::to_string(kMaxObjectDepth) + " objects"};
     const size_t chainSize = chain_.size();
     json = Layered(json, 0, where);
     const auto children = json.find("children");
     if (children != json.end() && children->is_array()) {
       const std::string path = Where(parentPath, json);
-      for (auto& child : *children) Tree(child, path);
+      for (auto& child : *children) Tree(child, path, depth + 1);
     }
     chain_.resize(chainSize);
   }
@@ -155,7 +160,7 @@ std::shared_ptr<const ExpandedFile> LayOut(const std::string& key, const fs::pat
   }
   Expander expander(prefabDir);
   expander.Sources().emplace_back(file, document);
-  for (auto& root : expanded->roots) expander.Tree(root, "");
+  for (auto& root : expanded->roots) expander.Tree(root, "", 0);
   expanded->sources = std::move(expander.Sources());
   return expanded;
 }

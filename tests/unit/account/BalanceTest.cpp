@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdlib>
 #include <vector>
 
 #include "account/StatusGold.h"
@@ -220,6 +221,34 @@ TEST_F(BalanceTest, ABalanceNearTheLargestIntStaysThereInsteadOfWrapping) {
     EXPECT_EQ(Prefs::GetInt(StorageKeys::kPlayerCoinCount), row.expected);
     CountUntilIdle();
     EXPECT_EQ(StatusGold::statics.coinCount, row.expected);
+  }
+}
+
+struct CounterRunCase {
+  const char* what;
+  int shown;
+  int target;
+};
+
+// A shown balance and a true one at opposite ends of the int range lie further apart than an
+// int holds: the counter still moves only towards the true balance and comes to rest on it.
+TEST_F(BalanceTest, TheCounterReachesATrueBalanceAtEitherEndOfTheIntRange) {
+  const CounterRunCase table[] = {
+      {"a tester sets the lowest balance", 30000, INT_MIN},
+      {"the highest balance after the lowest", INT_MIN, INT_MAX},
+      {"a damaged negative shown balance below the highest", -5, INT_MAX},
+      {"the lowest balance after the highest", INT_MAX, INT_MIN},
+  };
+  for (const auto& row : table) {
+    SCOPED_TRACE(row.what);
+    SetBalance(row.shown);
+    StatusGold::SetCoinCount(row.target);
+    long long last = row.shown;
+    for (int shown : CountUntilIdle()) {
+      EXPECT_LT(std::abs(row.target - static_cast<long long>(shown)), std::abs(row.target - last));
+      last = shown;
+    }
+    EXPECT_EQ(StatusGold::statics.coinCount, row.target);
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <random>
 
 #include "support/EngineFixture.h"
@@ -124,6 +125,70 @@ bool AdvancesLong(const std::string& line) {
          request["seconds"].is_number() && request["seconds"].get<double>() > 1;
 }
 
+// Whole numbers at and near the ends of the int range, around zero, and large ones between.
+const int kExtremeInts[] = {INT_MIN, INT_MIN + 1, -2'000'000'000, -60'000'000,   -1,          0,
+                            1,       100,         60'000'000,     2'000'000'000, INT_MAX - 1, INT_MAX};
+
+// The game's int operations and stored ints, given extreme values between plays of the board and
+// the menus, and a few frames after each: an overflow anywhere stops the sanitizer build.
+class ExtremeRequests {
+ public:
+  explicit ExtremeRequests(uint32_t seed) : generator_(seed) {}
+
+  Json Next() {
+    switch (Below(10)) {
+      case 0:
+        return Call("StatusGold.SetCoinCount", Extreme());
+      case 1:
+        return Call("StatusGold.SetPlayerLevel", Extreme());
+      case 2:
+        return Call("StatusGold.IncreasePlayerXpCount", Extreme());
+      case 3:
+        return Call("GameWrapper.FireWeapon", Extreme());
+      case 4:
+        return {{"cmd", "prefs.set"}, {"key", Pick(kStoredInts)}, {"type", "int"}, {"value", Extreme()}};
+      case 5:
+        return Call("StatusGold.LoadUserData");
+      case 6:
+        return Call("GameWrapper.TriggerRandomBox", true);
+      case 7:
+        return Call("MissionPopupWrapper.CollectCompletedMissions");
+      case 8:
+        return {{"cmd", "tap"}, {"path", "MainMenuScreen/Games/Game" + std::to_string(1 + Below(7))}};
+      default:
+        return {{"cmd", "tap"}, {"handler", "HomeButton.HomeClick"}};
+    }
+  }
+  double FrameTime() { return (1 + Below(30)) / 60.0; }
+
+ private:
+  static constexpr const char* kStoredInts[] = {"playerCoinCount",
+                                                "playerXpCount",
+                                                "playerWeaponSelectedId",
+                                                "mission_CollectGold_counter",
+                                                "mission_CollectGold_target",
+                                                "mission_CollectGold_reward_factor",
+                                                "mission_WinRounds_reward_factor",
+                                                "mission_PlayRounds_counter",
+                                                "weaponCharged",
+                                                "ProgressArea_PROGRESS_COUNTER"};
+
+  static Json Call(const char* name) { return {{"cmd", "call"}, {"name", name}}; }
+  static Json Call(const char* name, const Json& argument) {
+    return {{"cmd", "call"}, {"name", name}, {"args", Json::array({argument})}};
+  }
+  int Extreme() {
+    return Below(4) == 0 ? std::uniform_int_distribution<int>(INT_MIN, INT_MAX)(generator_) : Pick(kExtremeInts);
+  }
+  template <class T, size_t N>
+  const T& Pick(const T (&from)[N]) {
+    return from[static_cast<size_t>(Below(static_cast<int>(N)))];
+  }
+  int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(generator_); }
+
+  std::mt19937 generator_;
+};
+
 class DriverFuzzTest : public EngineFixture {};
 
 TEST_F(DriverFuzzTest, EveryMutatedLineGetsOneWellFormedAnswerAndTheGameKeepsAnswering) {
@@ -145,6 +210,18 @@ TEST_F(DriverFuzzTest, EveryMutatedLineGetsOneWellFormedAnswerAndTheGameKeepsAns
   }
   // The mutations reach the error paths, not just the happy ones.
   EXPECT_GT(refused, 100);
+}
+
+TEST_F(DriverFuzzTest, ExtremeNumbersGivenToTheGameThenFramesKeepItAnswering) {
+  GiveTodaysDailyBonus();
+  LoadScene("MainScene");
+  ExtremeRequests requests(20261224);
+  for (int i = 0; i < 600; ++i) {
+    const Json request = requests.Next();
+    const Json answer = Request(request);
+    ASSERT_TRUE(answer.is_object() && answer["ok"].is_boolean()) << request.dump() << " -> " << answer.dump();
+    ASSERT_EQ(Request({{"cmd", "advance"}, {"seconds", requests.FrameTime()}})["ok"], true) << request.dump();
+  }
 }
 
 }  // namespace

@@ -141,6 +141,14 @@ TEST_F(BadSceneTest, EachFaultGivesOneErrorNamingFileObjectAndFieldAndKeepsTheSc
       {R"({"objects": [{"name": "A", "prefab": "Two", "children": [{"name": 5}]}]})",
        {"\"A\"", "name"},
        {{"Two", R"({"name": "Two", "children": [{"name": "B"}]})"}}},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Holder", "number": 1e400}]}]})",
+       {"Bad.json", "not valid JSON", "1e400"}},
+      {R"({"objects": [{"name": "A", "prefab": "Hud"}]})",
+       {"Bad.json", "\"A\"", "Hud", "not valid JSON", "1e400"},
+       {{"Hud", R"({"name": "Hud", "rect": {"anchorMin": [0, -1e400]}})"}}},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Holder", "fraction": 1e300}]}]})",
+       {"\"A\"", "Holder", "fraction", "float"}},
+      {R"({"objects": [{"name": "A", "rect": {"anchorMin": [0, -1e39]}}]})", {"\"A\"", "anchorMin", "float"}},
   };
   UseTestContent();
   LoadScene("Other");
@@ -306,6 +314,37 @@ TEST_F(BadSceneTest, APrefabRemovedAfterALoadFailsTheNextLoad) {
   EXPECT_FALSE(Engine::Get().LoadSceneNow("Uses", &error));
   for (const char* mention : {"Uses.json", "\"A\"", "Part", "cannot be read"})
     EXPECT_NE(error.find(mention), std::string::npos) << error;
+}
+
+// `depth` objects named "Deep", each the only child of the one before, around the innermost object.
+std::string Nested(int depth, const std::string& innermost) {
+  std::string text;
+  for (int i = 0; i < depth; ++i) text += R"({"name": "Deep", "children": [)";
+  text += innermost;
+  for (int i = 0; i < depth; ++i) text += "]}";
+  return text;
+}
+
+// Deeper trees than any screen needs are refused before anything recurses through them: one
+// prefab file nested 20,000 objects deep, or a tree that only its prefabs together make deep.
+TEST_F(BadSceneTest, ObjectsNestedTooDeepAreRefusedWithAnError) {
+  Write("Bad", R"({"objects": [{"name": "A", "prefab": "Part0"}]})");
+  WritePrefab("Part0", Nested(20'000, R"({"name": "Leaf"})"));
+  std::string error;
+  EXPECT_FALSE(Engine::Get().LoadSceneNow("Bad", &error));
+  for (const char* mention : {"Bad.json", "\"A\"", "Part0", "nests deeper"})
+    EXPECT_NE(error.find(mention), std::string::npos) << error.substr(0, 500);
+
+  constexpr int kParts = 50;
+  for (int part = 0; part < kParts; ++part) {
+    const std::string next = part + 1 < kParts
+                                 ? R"({"name": "Next", "prefab": "Part)" + std::to_string(part + 1) + "\"}"
+                                 : R"({"name": "Leaf"})";
+    WritePrefab("Part" + std::to_string(part), Nested(10, next));
+  }
+  EXPECT_FALSE(Engine::Get().LoadSceneNow("Bad", &error));
+  for (const char* mention : {"Bad.json", "\"A/Deep/Deep/", "nest deeper than"})
+    EXPECT_NE(error.find(mention), std::string::npos) << error.substr(0, 500);
 }
 
 }  // namespace

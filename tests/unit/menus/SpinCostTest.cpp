@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 
 #include "account/StatusGold.h"
@@ -14,22 +15,37 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-class SpinCostTest : public EngineFixture {};
+// A label with the spin button's price on it.
+class SpinCostTest : public EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    GameObject* label = Engine::Get().CreateObject("Cost");
+    text_ = label->AddComponent<Text>();
+    label->AddComponent<SpinCost>();
+  }
+  Text* text_ = nullptr;
+};
 
 TEST_F(SpinCostTest, TheSpinButtonShowsTheCostOfASpinAtThePlayersLevel) {
-  GameObject* label = Engine::Get().CreateObject("Cost");
-  auto* text = label->AddComponent<Text>();
-  label->AddComponent<SpinCost>();
   StatusGold::SetPlayerLevel(1);
   Advance(kFrame);
-  const std::string first = text->text;
+  const std::string first = text_->text;
   EXPECT_EQ(first, FormatNumber(std::abs(StatusGold::GetSpinCost())));
   EXPECT_NE(first.find_first_of("123456789"), std::string::npos) << "a spin never costs nothing";
 
   StatusGold::SetPlayerLevel(40);
   Advance(kFrame);
-  EXPECT_EQ(text->text, FormatNumber(std::abs(StatusGold::GetSpinCost())));
-  EXPECT_NE(text->text, first) << "the price did not follow the level";
+  EXPECT_EQ(text_->text, FormatNumber(std::abs(StatusGold::GetSpinCost())));
+  EXPECT_NE(text_->text, first) << "the price did not follow the level";
+}
+
+// At the highest levels a spin costs the lowest int, a price that an int cannot hold.
+TEST_F(SpinCostTest, TheHighestLevelShowsThePriceOfTheLowestInt) {
+  StatusGold::SetPlayerLevel(INT_MAX);
+  Advance(kFrame);
+  ASSERT_EQ(StatusGold::GetSpinCost(), INT_MIN);
+  EXPECT_EQ(text_->text, FormatNumber(2'147'483'648LL));
 }
 
 }  // namespace

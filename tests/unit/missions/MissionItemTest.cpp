@@ -205,5 +205,37 @@ TEST_F(MissionItemTest, UnreadableStoredValuesDrawWithoutHarm) {
   EXPECT_EQ(row.GetReward(), 0) << "a damaged factor never charges the player";
 }
 
+struct DamagedRowCase {
+  const char* what;
+  int factor;
+  int counter;
+  int target;
+  int barWidth;
+};
+
+// Stored numbers that no draw writes: the row draws, with the stars and the bar of what the
+// store holds and never a reward that wrapped round.
+TEST_F(MissionItemTest, ExtremeStoredNumbersDrawWithoutWrapping) {
+  const DamagedRowCase table[] = {
+      {"a factor of sixty million", 60'000'000, 0, 700, 3},
+      {"the largest factor", INT_MAX, 0, 700, 3},
+      {"the lowest counter", 1, INT_MIN, 700, 3},
+      {"the lowest counter of the largest target", 1, INT_MIN, INT_MAX, 3},
+      {"a counter just short of the largest target", 1, INT_MAX - 1, INT_MAX, 660},
+  };
+  for (const auto& row : table) {
+    SCOPED_TRACE(row.what);
+    MissionItem& item = Drawn(MissionType::WinRounds, row.factor, 1, row.counter);
+    Prefs::SetInt(item.GetTargetKey(), row.target);
+    item.DisplayItem();
+    EXPECT_EQ(Face(item), "brown");
+    EXPECT_EQ(item.progressBar->rect.sizeDelta.x, row.barWidth);
+    const float stars = 40.0f * static_cast<float>(row.factor);
+    EXPECT_EQ(item.starsItem->rect.sizeDelta.x, stars);
+    EXPECT_FLOAT_EQ(item.starsItem->rect.anchoredPosition.x, (-164.0f + stars - 40.0f) * 0.5f);
+    EXPECT_EQ(item.GetReward(), row.factor > 1 ? INT_MAX : 2000);
+  }
+}
+
 }  // namespace
 }  // namespace pelloran::testing

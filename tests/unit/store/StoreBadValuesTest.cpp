@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <optional>
+#include <random>
 
+#include "account/StorageKeys.h"
+#include "support/EngineFixture.h"
 #include "unit/store/StoreFixture.h"
 
 namespace pelloran::testing {
@@ -72,6 +76,74 @@ TEST_F(StoreBadValuesTest, AWriteReplacesAnUnusableRow) {
   WriteRows(StorePath());
   OpenStore()->SetInt("textAsInt", 3);
   EXPECT_EQ(OpenStore()->GetInt("textAsInt"), 3);
+}
+
+// The ints of the record that start-up, the menus and the boards read, each of which a damaged
+// or edited store may hold at any value.
+const std::vector<std::string> kGameInts = [] {
+  std::vector<std::string> keys = {StorageKeys::kPlayerLevel,
+                                   StorageKeys::kPlayerCoinCount,
+                                   StorageKeys::kPlayerXpCount,
+                                   StorageKeys::kPlayerWeaponSelectedId,
+                                   StorageKeys::kAvatarId,
+                                   StorageKeys::kProgressAreaCounter,
+                                   StorageKeys::kWeaponCharged,
+                                   StorageKeys::kMissionMainRewardCollected,
+                                   StorageKeys::kSetNotificationIcon,
+                                   StorageKeys::kVolumeOnOff,
+                                   StorageKeys::kLatestGtcVersionAccepted};
+  for (const char* type :
+       {"CollectGold", "PlayRounds", "WinRounds", "ReachLevel", "CollectTrophy", "CollectSpecialItem"})
+    for (const char* suffix : {StorageKeys::kMissionCounterSuffix, StorageKeys::kMissionTargetSuffix,
+                               StorageKeys::kMissionRewardCollectedSuffix, StorageKeys::kMissionRewardFactorSuffix})
+      keys.push_back(StorageKeys::Mission(type, suffix));
+  return keys;
+}();
+
+// Values at and near the ends of the int range and around zero, or any int at all.
+int ExtremeInt(std::mt19937& generator) {
+  static const int kEnds[] = {INT_MIN, INT_MIN + 1, -60'000'000, -1, 0, 1, 2, 5, 60'000'000, INT_MAX - 1, INT_MAX};
+  if (std::uniform_int_distribution<int>(0, 3)(generator) == 0)
+    return std::uniform_int_distribution<int>(INT_MIN, INT_MAX)(generator);
+  return kEnds[std::uniform_int_distribution<size_t>(0, std::size(kEnds) - 1)(generator)];
+}
+
+// A player whose store holds extreme ints plays as after a restart: the menu, the missions, a game
+// with spins, and home again, frames between. An overflow anywhere stops the sanitizer build.
+class StoredExtremesTest : public EngineFixture {
+ protected:
+  void Play(const Json& request) {
+    const Json answer = Request(request);
+    ASSERT_TRUE(answer.is_object() && answer["ok"].is_boolean()) << request.dump() << " -> " << answer.dump();
+    Advance(0.5);
+  }
+};
+
+TEST_F(StoredExtremesTest, APlayerWithExtremeStoredIntsPlaysOn) {
+  std::mt19937 generator(20261225);
+  for (int player = 0; player < 40; ++player) {
+    TearDown();
+    SetUp();
+    GiveTodaysDailyBonus();
+    LoadScene("MainScene");
+    std::string damaged;
+    for (int i = std::uniform_int_distribution<int>(1, 8)(generator); i > 0; --i) {
+      const std::string& key = kGameInts[std::uniform_int_distribution<size_t>(0, kGameInts.size() - 1)(generator)];
+      const int value = ExtremeInt(generator);
+      Prefs::SetInt(key, value);
+      damaged += key + "=" + std::to_string(value) + " ";
+    }
+    SCOPED_TRACE(damaged);
+    LoadScene("MainScene");
+    Advance(1);
+    Play({{"cmd", "tap"}, {"handler", "MenuMission.OpenMissionPopup"}});
+    Play({{"cmd", "call"}, {"name", "MissionPopupWrapper.CollectCompletedMissions"}});
+    Play({{"cmd", "tap"}, {"path", "MainMenuScreen/Games/Game1"}});
+    for (int spin = 0; spin < 5; ++spin)
+      Play({{"cmd", "call"}, {"name", "GameWrapper.TriggerRandomBox"}, {"args", {true}}});
+    Play({{"cmd", "tap"}, {"handler", "HomeButton.HomeClick"}});
+    Advance(3);
+  }
 }
 
 }  // namespace
