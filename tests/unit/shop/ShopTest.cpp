@@ -105,7 +105,7 @@ TEST_F(ShopTest, BuyingPackTwoCreditsItOnceShowsTheAmountAndClosesTheShop) {
   EXPECT_FALSE(Open("Shop"));
   EXPECT_EQ(Log::TakeLines(), (Lines{"Purchasing product asychronously: 'coin_pack_2'",
                                      "ProcessPurchase: PASS. Product: 'coin_pack_2'"}));
-  EXPECT_EQ(StateOf("sandbox-1"), TransactionState::Finished);
+  EXPECT_EQ(StateOf(Id(1)), TransactionState::Finished);
   Advance(10);
   EXPECT_EQ(Balance(), kFirstBalance + 600000);
 }
@@ -190,7 +190,7 @@ TEST_F(ShopTest, ASlowPurchaseApprovedAfterASceneChangeIsCreditedOnce) {
   Advance(5);
   EXPECT_EQ(Engine::Get().CurrentScene(), "MainScene");
   EXPECT_EQ(Balance(), kFirstBalance + 100000);
-  EXPECT_EQ(StateOf("sandbox-1"), TransactionState::Finished);
+  EXPECT_EQ(StateOf(Id(1)), TransactionState::Finished);
 }
 
 TEST_F(ShopTest, ARedeliveryOfACreditedTransactionIsAnsweredCompleteWithoutCrediting) {
@@ -221,8 +221,8 @@ TEST_F(ShopTest, ACreditedPurchaseTheStoreStillHoldsIsFinishedAtTheNextStartWith
   LoadScene("MainScene");
   Advance(0.1);
   EXPECT_EQ(Balance(), kFirstBalance + 600000);
-  EXPECT_EQ(StateOf("sandbox-1"), TransactionState::Finished);
-  EXPECT_EQ(Log::TakeLines().back(), "ProcessPurchase: transaction 'sandbox-1' was credited before");
+  EXPECT_EQ(StateOf(Id(1)), TransactionState::Finished);
+  EXPECT_EQ(Log::TakeLines().back(), "ProcessPurchase: transaction '" + Id(1) + "' was credited before");
 }
 
 TEST_F(ShopTest, TwoInitialisationsDeliverAnInterruptedPurchaseOnce) {
@@ -237,7 +237,7 @@ TEST_F(ShopTest, TwoInitialisationsDeliverAnInterruptedPurchaseOnce) {
   LoadScene("MainScene");
   Advance(1);
   EXPECT_EQ(Balance(), kFirstBalance + 1500000);
-  EXPECT_EQ(StateOf("sandbox-1"), TransactionState::Finished);
+  EXPECT_EQ(StateOf(Id(1)), TransactionState::Finished);
 }
 
 TEST_F(ShopTest, AnUnknownProductIsAnsweredCompleteAndNothingIsCredited) {
