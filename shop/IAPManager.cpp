@@ -45,9 +45,12 @@ std::string LocalDecimal(const Decimal& value) {
 }
 
 // The coins are already in the balance; a missing popup must not undo the purchase's answer.
-void ShowCredit(int value) {
+void ShowCredit(int value, bool saved) {
   try {
-    PurchaseScussessfulWrapper::OpenPopup(value);
+    if (saved)
+      PurchaseScussessfulWrapper::OpenPopup(value);
+    else
+      PurchaseScussessfulWrapper::OpenUnsavedPopup(value);
     StatusGold::CloseShop();
   } catch (const std::exception& e) {
     Log::Error(std::string("ProcessPurchase: the purchase is credited but its popup failed: ") + e.what());
@@ -61,6 +64,7 @@ IAPManager::Statics IAPManager::statics;
 void IAPManager::Statics::Visit(FieldVisitor& v) {
   v.Observe("m_StoreController", m_StoreController != nullptr);
   v.Observe("m_StoreExtensionProvider", m_StoreExtensionProvider != nullptr);
+  v.Observe("unsavedCredits", std::vector<std::string>(unsavedCredits.begin(), unsavedCredits.end()));
   v.Observe("COIN_PACK_1", COIN_PACK_1);
   v.Observe("COIN_PACK_2", COIN_PACK_2);
   v.Observe("COIN_PACK_3", COIN_PACK_3);
@@ -131,11 +135,26 @@ PurchaseProcessingResult IAPManager::ProcessPurchase(const PurchaseEventArgs& pu
     return PurchaseProcessingResult::Complete;
   }
   Log::Info("ProcessPurchase: PASS. Product: '" + id + "'");
-  if (!CreditCoinPack(product.transactionID, value)) {
-    Log::Info("ProcessPurchase: transaction '" + product.transactionID + "' was credited before");
-    return PurchaseProcessingResult::Complete;
+  const std::string& transaction = product.transactionID;
+  if (statics.unsavedCredits.count(transaction)) {
+    Log::Info("ProcessPurchase: transaction '" + transaction +
+              "' is credited for this run but not saved; it stays pending");
+    return PurchaseProcessingResult::Pending;
   }
-  ShowCredit(value);
+  switch (CreditCoinPack(transaction, value)) {
+    case CoinPackCredit::CreditedBefore:
+      Log::Info("ProcessPurchase: transaction '" + transaction + "' was credited before");
+      return PurchaseProcessingResult::Complete;
+    case CoinPackCredit::NotSaved:
+      Log::Error("ProcessPurchase: the credit of transaction '" + transaction +
+                 "' could not be saved; it stays pending, to be delivered again at the next start");
+      if (!transaction.empty()) statics.unsavedCredits.insert(transaction);
+      ShowCredit(value, false);
+      return PurchaseProcessingResult::Pending;
+    case CoinPackCredit::Credited:
+      break;
+  }
+  ShowCredit(value, true);
   return PurchaseProcessingResult::Complete;
 }
 

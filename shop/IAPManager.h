@@ -1,4 +1,5 @@
 #pragma once
+#include <set>
 #include <string>
 
 #include "menus/Singleton.h"
@@ -21,6 +22,9 @@ class IAPManager : public Singleton<IAPManager> {
   struct Statics {
     IStoreController* m_StoreController = nullptr;
     IExtensionProvider* m_StoreExtensionProvider = nullptr;
+    // Transactions credited in this run whose credit the player's store could not keep: they stay
+    // pending, so that the store delivers them again at a start where saving works.
+    std::set<std::string> unsavedCredits;
     void Visit(FieldVisitor& v);
   };
   static Statics statics;

@@ -3,6 +3,7 @@
 #include "account/StatusGold.h"
 #include "menus/Popups.h"
 #include "platform/core/ClassState.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Handlers.h"
 #include "platform/text/NumberFormat.h"
 #include "settings/EffectSound.h"
@@ -28,7 +29,9 @@ void NoCoinsWrapper::Awake() {
 void NoCoinsWrapper::ShowPopup() {
   GameObject* popup = Popups::Open(kPopupName);
   if (!popup) return;
-  PlayEffectClip(*popup, "notice");
+  const int64_t frame = Engine::Get().FrameCount();
+  if (statics.noticeFrame != frame) PlayEffectClip(*popup, "notice");
+  statics.noticeFrame = frame;
   if (statics.labelCoinsStatic) statics.labelCoinsStatic->text = FormatNumber(StatusGold::GetCoinTargetCount());
   if (statics.labelXpStatic) statics.labelXpStatic->text = FormatNumber(StatusGold::GetPlayerXpCount());
 }

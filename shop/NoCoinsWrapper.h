@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <optional>
+
 #include "platform/core/ComponentRegistry.h"
 #include "platform/ui/Text.h"
 
@@ -13,6 +16,9 @@ class NoCoinsWrapper : public Component {
   struct Statics {
     Ref<Text> labelCoinsStatic;
     Ref<Text> labelXpStatic;
+    // The frame whose opening played the notice sound: a blast refused in one frame by many boxes
+    // sounds it once.
+    std::optional<int64_t> noticeFrame;
     void Visit(FieldVisitor& v);
   };
   static inline Statics statics;

@@ -11,18 +11,41 @@ namespace pelloran {
 
 void PurchaseScussessfulWrapper::Statics::Visit(FieldVisitor& v) {
   v.Field("labelGoldPurchasedStatic", labelGoldPurchasedStatic);
+  v.Field("labelMessageStatic", labelMessageStatic);
+  v.Observe("savedMessageStatic", savedMessageStatic);
+  v.Observe("unsavedMessageStatic", unsavedMessageStatic);
 }
 
-void PurchaseScussessfulWrapper::VisitFields(FieldVisitor& v) { v.Field("labelGoldPurchased", labelGoldPurchased); }
+void PurchaseScussessfulWrapper::VisitFields(FieldVisitor& v) {
+  v.Field("labelGoldPurchased", labelGoldPurchased);
+  v.Field("labelMessage", labelMessage);
+  v.Field("unsavedMessage", unsavedMessage);
+}
 
-void PurchaseScussessfulWrapper::Awake() { statics.labelGoldPurchasedStatic = labelGoldPurchased; }
+// The message label's scene text is the message of a saved purchase.
+void PurchaseScussessfulWrapper::Awake() {
+  statics.labelGoldPurchasedStatic = labelGoldPurchased;
+  statics.labelMessageStatic = labelMessage;
+  statics.savedMessageStatic = labelMessage ? labelMessage->text : "";
+  statics.unsavedMessageStatic = unsavedMessage;
+}
 
-void PurchaseScussessfulWrapper::OpenPopup(int value) {
-  GameObject* popup = Popups::Open(kPopupName);
+namespace {
+
+void Open(int value, const std::string& message) {
+  GameObject* popup = Popups::Open(PurchaseScussessfulWrapper::kPopupName);
   if (!popup) return;
   PlayEffectClip(*popup, "purchase");
+  auto& statics = PurchaseScussessfulWrapper::statics;
   if (statics.labelGoldPurchasedStatic) statics.labelGoldPurchasedStatic->text = FormatNumber(value);
+  if (statics.labelMessageStatic) statics.labelMessageStatic->text = message;
 }
+
+}  // namespace
+
+void PurchaseScussessfulWrapper::OpenPopup(int value) { Open(value, statics.savedMessageStatic); }
+
+void PurchaseScussessfulWrapper::OpenUnsavedPopup(int value) { Open(value, statics.unsavedMessageStatic); }
 
 void PurchaseScussessfulWrapper::ClosePopup() { Popups::Close(kPopupName); }
 

@@ -1,10 +1,14 @@
 #pragma once
+#include <string>
+
 #include "platform/core/ComponentRegistry.h"
 #include "platform/ui/Text.h"
 
 namespace pelloran {
 
-// The popup "PurchaseSuccessful": the coins a purchase brought.
+// The popup "PurchaseSuccessful": the coins a purchase brought. When the player's store could not
+// save them, its message says so (`unsavedMessage`, from the scene): the coins last for this run,
+// and the store delivers the purchase again at a start where saving works.
 class PurchaseScussessfulWrapper : public Component {
   PELLORAN_COMPONENT(PurchaseScussessfulWrapper)
  public:
@@ -12,16 +16,22 @@ class PurchaseScussessfulWrapper : public Component {
 
   struct Statics {
     Ref<Text> labelGoldPurchasedStatic;
+    Ref<Text> labelMessageStatic;
+    std::string savedMessageStatic;
+    std::string unsavedMessageStatic;
     void Visit(FieldVisitor& v);
   };
   static inline Statics statics;
 
   Ref<Text> labelGoldPurchased;
+  Ref<Text> labelMessage;
+  std::string unsavedMessage;
 
   void VisitFields(FieldVisitor& v) override;
   void Awake() override;
 
   static void OpenPopup(int value);
+  static void OpenUnsavedPopup(int value);
   static void ClosePopup();
   static void GoHome();
 };

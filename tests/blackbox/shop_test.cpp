@@ -116,8 +116,10 @@ TEST_F(ShopBlackBox, AFreshPlayerSpendsEveryCoinMeetsTheNoCoinsPopupAndBuysAPack
   GameProcess again(Args());
   Advance(again, 1);
   EXPECT_EQ(Field(again, "StatusGold.coinTargetCount"), kPack1 + kDailyBonus);
-  EXPECT_EQ(Transactions(again),
-            Json::parse(R"([{"id": "sandbox-1", "product": "coin_pack_1", "state": "Finished"}])"));
+  const Json transactions = Transactions(again);
+  ASSERT_EQ(transactions.size(), 1u) << transactions;
+  EXPECT_EQ(transactions[0]["product"], "coin_pack_1");
+  EXPECT_EQ(transactions[0]["state"], "Finished");
 }
 
 TEST_F(ShopBlackBox, AGameKilledBetweenTheCreditAndTheFinishedMarkIsNotCreditedAgain) {
@@ -132,12 +134,43 @@ TEST_F(ShopBlackBox, AGameKilledBetweenTheCreditAndTheFinishedMarkIsNotCreditedA
   GameProcess game(Args());
   Advance(game, 0.5);
   EXPECT_EQ(Field(game, "StatusGold.coinTargetCount"), kFirstBalance + kDailyBonus + 600000);
-  EXPECT_EQ(Transactions(game), Json::parse(R"([{"id": "sandbox-1", "product": "coin_pack_2", "state": "Finished"}])"));
-  EXPECT_EQ(Credited(game), std::set<std::string>{"sandbox-1"});
+  const Json transactions = Transactions(game);
+  ASSERT_EQ(transactions.size(), 1u) << transactions;
+  const std::string id = transactions[0]["id"];
+  EXPECT_EQ(transactions[0]["state"], "Finished");
+  EXPECT_EQ(Credited(game), std::set<std::string>{id});
   const Json lines = Ask(game, {{"cmd", "log"}})["lines"];
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "ProcessPurchase: transaction 'sandbox-1' was credited before"),
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "ProcessPurchase: transaction '" + id + "' was credited before"),
             lines.end())
       << lines;
+}
+
+// A second run finds the player's store held by the first and can only read it: its purchase
+// stays pending, and the next start that can save delivers it, once.
+TEST_F(ShopBlackBox, APurchaseWhoseCreditCannotBeSavedIsDeliveredOnceWhenSavingWorksAgain) {
+  {
+    GameProcess holder(Args());
+    Advance(holder, 0.5);
+    GameProcess readOnly(Args());
+    Advance(readOnly, 0.5);
+    Tap(readOnly, "CanvasMainMenu/MenuButtons/Shop");
+    Advance(readOnly, 0.1);
+    Tap(readOnly, Pack(1, "Buy"));
+    Advance(readOnly, 0.1);
+    EXPECT_TRUE(Showing(readOnly, "CanvasPopups/PurchaseSuccessful"));
+    EXPECT_EQ(TextOf(readOnly, "CanvasPopups/PurchaseSuccessful/Panel/Message"),
+              "coins added for now: they could not be saved, so the store delivers them again at your next start");
+    const Json transactions = Transactions(readOnly);
+    ASSERT_EQ(transactions.size(), 1u) << transactions;
+    EXPECT_EQ(transactions[0]["state"], "Delivered");
+  }
+  ExpectEveryChargeCreditedOnce();
+  GameProcess later(Args());
+  Advance(later, 1);
+  const Json transactions = Transactions(later);
+  ASSERT_EQ(transactions.size(), 1u) << transactions;
+  EXPECT_EQ(transactions[0]["state"], "Finished");
+  EXPECT_EQ(Field(later, "StatusGold.coinTargetCount"), kFirstBalance + kDailyBonus + kPack1);
 }
 
 // Rounds of purchases with mixed outcomes, each ended by a kill: half at a delivery picked at

@@ -20,8 +20,9 @@ bool KilledAtDelivery(int delivery) {
 
 }  // namespace
 
-SandboxStore::SandboxStore(std::vector<Product> catalogue, std::optional<std::filesystem::path> ledgerFile)
-    : catalogue_(std::move(catalogue)), ledger_(std::move(ledgerFile)) {}
+SandboxStore::SandboxStore(std::vector<Product> catalogue, std::optional<std::filesystem::path> ledgerFile,
+                           SandboxLedger::RandomSource random)
+    : catalogue_(std::move(catalogue)), ledger_(std::move(ledgerFile), std::move(random)) {}
 
 void SandboxStore::Record(const std::string& name, Json details) {
   details["type"] = "purchase";
@@ -128,17 +129,19 @@ void SandboxStore::Apply(const std::string& transactionId, SandboxChoice choice)
       return;
     case SandboxOutcome::Interrupted:
       // Charged, but the delivery waits for the next start, as after a crash in the store's dialog.
-      ledger_.Set(transactionId, TransactionState::Charged);
-      deliveredThisRun_.insert(transactionId);
-      inFlight_.reset();
-      return;
+      return MarkCharged(transactionId);
   }
 }
 
-void SandboxStore::Charge(const std::string& transactionId) {
+// From here on the purchase is delivered once in this run, and at each later start until finished.
+void SandboxStore::MarkCharged(const std::string& transactionId) {
   ledger_.Set(transactionId, TransactionState::Charged);
   if (inFlight_ == transactionId) inFlight_.reset();
   deliveredThisRun_.insert(transactionId);
+}
+
+void SandboxStore::Charge(const std::string& transactionId) {
+  MarkCharged(transactionId);
   Deliver(transactionId);
 }
 
@@ -184,10 +187,13 @@ bool SandboxStore::Settle(const std::string& transactionId, bool approve, std::s
     error = "no deferred transaction \"" + transactionId + "\"";
     return false;
   }
-  if (approve)
-    Later(0, [this, transactionId] { Charge(transactionId); });
-  else
+  if (!approve) {
     Fail(transactionId, TransactionState::Declined, PurchaseFailureReason::Declined);
+    return true;
+  }
+  // Charged now; the delivery follows on the next frame, or at the next start after a kill.
+  MarkCharged(transactionId);
+  Later(0, [this, transactionId] { Deliver(transactionId); });
   return true;
 }
 

@@ -28,7 +28,8 @@ class SandboxStore : public IPurchaseBackend, public IStoreController, public IE
   // and before the store marks it finished, as a crash at the worst moment would.
   static constexpr const char* kKillBeforeFinishVariable = "PELLORAN_SANDBOX_KILL_BEFORE_FINISH";
 
-  SandboxStore(std::vector<Product> catalogue, std::optional<std::filesystem::path> ledgerFile);
+  SandboxStore(std::vector<Product> catalogue, std::optional<std::filesystem::path> ledgerFile,
+               SandboxLedger::RandomSource random = SandboxLedger::SystemRandom());
 
   void Initialize(IStoreListener* listener, const ConfigurationBuilder& builder) override;
   void Pump() override;
@@ -41,7 +42,8 @@ class SandboxStore : public IPurchaseBackend, public IStoreController, public IE
   void SetDefaultChoice(std::optional<SandboxChoice> choice) { defaultChoice_ = choice; }
   void QueueChoice(SandboxChoice choice);
   const std::deque<SandboxChoice>& queuedChoices() const { return queued_; }
-  // Ends a deferred transaction; false (and why) when there is none by that id.
+  // Ends a deferred transaction at once, so that it is settled only once; false (and why) when
+  // there is no deferred transaction by that id.
   bool Settle(const std::string& transactionId, bool approve, std::string& error);
   void SetPresenter(Presenter presenter) { presenter_ = std::move(presenter); }
   const SandboxLedger& ledger() const { return ledger_; }
@@ -57,6 +59,7 @@ class SandboxStore : public IPurchaseBackend, public IStoreController, public IE
   void RedeliverUnfinished();
   SandboxChoice NextChoice(const Product& product, const std::string& transactionId);
   void Apply(const std::string& transactionId, SandboxChoice choice);
+  void MarkCharged(const std::string& transactionId);
   void Charge(const std::string& transactionId);
   void Deliver(const std::string& transactionId);
   void Fail(const std::string& transactionId, TransactionState state, PurchaseFailureReason reason);

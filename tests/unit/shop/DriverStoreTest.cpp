@@ -17,11 +17,11 @@ TEST_F(DriverStoreTest, TheStoreCommandSetsUpQueuesSettlesAndListsTransactions) 
   store_->Initialize(&listener, CoinPacks());
   Advance(0.1);
   store_->InitiatePurchase(*store_->products().WithID("coin_pack_4"));
-  answer = Request({{"cmd", "store"}, {"settle", "sandbox-1"}, {"approve", true}});
+  answer = Request({{"cmd", "store"}, {"settle", Id(1)}, {"approve", true}});
   EXPECT_EQ(answer["queued"], Json::parse(R"(["slow:1.5"])"));
   Advance(0.1);
   EXPECT_EQ(Request({{"cmd", "store"}})["transactions"],
-            Json::parse(R"([{"id": "sandbox-1", "product": "coin_pack_4", "state": "Finished"}])"));
+            (Json{{{"id", Id(1)}, {"product", "coin_pack_4"}, {"state", "Finished"}}}));
 }
 
 struct BadRequest {

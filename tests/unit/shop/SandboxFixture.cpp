@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cstdio>
+
 #include "platform/services/purchase/PurchaseService.h"
 #include "platform/services/purchase/StoreCatalogue.h"
 
@@ -43,7 +45,7 @@ void SandboxFixture::TearDown() {
 }
 
 SandboxStore& SandboxFixture::Restart() {
-  auto store = std::make_unique<SandboxStore>(Catalogue(), ledgerFile_);
+  auto store = std::make_unique<SandboxStore>(Catalogue(), ledgerFile_, [this] { return ++draws_; });
   store_ = store.get();
   PurchaseService::Use(std::move(store));
   return *store_;
@@ -61,6 +63,12 @@ ConfigurationBuilder SandboxFixture::CoinPacks() {
   for (const char* id : {"coin_pack_1", "coin_pack_2", "coin_pack_3", "coin_pack_4"})
     builder.AddProduct(id, ProductType::Consumable);
   return builder;
+}
+
+std::string SandboxFixture::Id(int n, int randomPart) {
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016x", randomPart ? randomPart : n);
+  return "sandbox-" + std::to_string(n) + "-" + hex;
 }
 
 TransactionState SandboxFixture::StateOf(const std::string& transactionId) const {

@@ -24,8 +24,13 @@ class RecordingListener : public IStoreListener {
 };
 
 // A sandbox store in place of the platform's, with the game's catalogue and a ledger file in a
-// directory of its own (removed at the end).
+// directory of its own (removed at the end). The random part of its ids is scripted.
 class SandboxFixture : public EngineFixture {
+ public:
+  // The id of the n-th transaction of a test: the fixture's random part counts up from 1 for the
+  // whole test, across restarts.
+  static std::string Id(int n, int randomPart = 0);
+
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -35,6 +40,7 @@ class SandboxFixture : public EngineFixture {
   static std::vector<Product> Catalogue();
   static ConfigurationBuilder CoinPacks();
   TransactionState StateOf(const std::string& transactionId) const;
+  uint64_t draws_ = 0;
 
   std::filesystem::path dir_;
   std::filesystem::path ledgerFile_;

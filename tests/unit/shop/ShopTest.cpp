@@ -105,7 +105,7 @@ TEST_F(ShopTest, BuyingPackTwoCreditsItOnceShowsTheAmountAndClosesTheShop) {
   EXPECT_FALSE(Open("Shop"));
   EXPECT_EQ(Log::TakeLines(), (Lines{"Purchasing product asychronously: 'coin_pack_2'",
                                      "ProcessPurchase: PASS. Product: 'coin_pack_2'"}));
-  EXPECT_EQ(StateOf("sandbox-1"), TransactionState::Finished);
+  EXPECT_EQ(StateOf(Id(1)), TransactionState::Finished);
   Advance(10);
   EXPECT_EQ(Balance(), kFirstBalance + 600000);
 }
@@ -190,7 +190,7 @@ TEST_F(ShopTest, ASlowPurchaseApprovedAfterASceneChangeIsCreditedOnce) {
   Advance(5);
   EXPECT_EQ(Engine::Get().CurrentScene(), "MainScene");
   EXPECT_EQ(Balance(), kFirstBalance + 100000);
-  EXPECT_EQ(StateOf("sandbox-1"), TransactionState::Finished);
+  EXPECT_EQ(StateOf(Id(1)), TransactionState::Finished);
 }
 
 TEST_F(ShopTest, ARedeliveryOfACreditedTransactionIsAnsweredCompleteWithoutCrediting) {
@@ -221,8 +221,100 @@ TEST_F(ShopTest, ACreditedPurchaseTheStoreStillHoldsIsFinishedAtTheNextStartWith
   LoadScene("MainScene");
   Advance(0.1);
   EXPECT_EQ(Balance(), kFirstBalance + 600000);
-  EXPECT_EQ(StateOf("sandbox-1"), TransactionState::Finished);
-  EXPECT_EQ(Log::TakeLines().back(), "ProcessPurchase: transaction 'sandbox-1' was credited before");
+  EXPECT_EQ(StateOf(Id(1)), TransactionState::Finished);
+  EXPECT_EQ(Log::TakeLines().back(), "ProcessPurchase: transaction '" + Id(1) + "' was credited before");
+}
+
+// The record lost between two runs: the store starts its numbers again, and the new purchase is
+// still a transaction of its own, credited like any other.
+TEST_F(ShopTest, APurchaseAfterTheStoresRecordWasDamagedIsCredited) {
+  Launch();
+  BuyInShop(1);
+  Advance(kFrame);
+  PurchaseScussessfulWrapper::ClosePopup();
+  std::ofstream(ledgerFile_) << "{not json";
+  std::filesystem::remove(SandboxLedger::CopyOf(ledgerFile_));
+  const QuietLog quiet;
+  Restart();
+  IAPManager::statics = {};
+  LoadScene("MainScene");
+  Advance(0.1);
+  Log::TakeLines();
+  BuyInShop(1);
+  Advance(kFrame);
+  EXPECT_EQ(Balance(), kFirstBalance + 200000);
+  EXPECT_TRUE(Open("PurchaseSuccessful"));
+  EXPECT_EQ(Log::TakeLines().back(), "ProcessPurchase: PASS. Product: 'coin_pack_1'");
+}
+
+// Stored lists of credited ids as earlier builds and damage leave them.
+struct CreditedListCase {
+  const char* name;
+  const char* stored;
+  const char* delivered;
+  bool creditedBefore;
+  const char* storedAfter;
+};
+void PrintTo(const CreditedListCase& c, std::ostream* os) { *os << c.name; }
+
+class CreditedListTest : public ShopTest, public ::testing::WithParamInterface<CreditedListCase> {};
+
+TEST_P(CreditedListTest, NoStoredFormMergesTwoIdsAndADamagedListIsMended) {
+  const CreditedListCase& c = GetParam();
+  Launch();
+  Prefs::SetString(StorageKeys::kIapCreditedTransactions, c.stored);
+  IAPManager::ProcessPurchase(Delivery("coin_pack_2", c.delivered));
+  EXPECT_EQ(Balance(), kFirstBalance + (c.creditedBefore ? 0 : 600000));
+  EXPECT_EQ(Prefs::GetString(StorageKeys::kIapCreditedTransactions), c.storedAfter);
+  IAPManager::ProcessPurchase(Delivery("coin_pack_2", c.delivered));
+  EXPECT_EQ(Balance(), kFirstBalance + (c.creditedBefore ? 0 : 600000)) << "a redelivery credits nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, CreditedListTest,
+    ::testing::Values(
+        CreditedListCase{"as_written", "old-1 old-2 ", "sandbox-1", false, "old-1 old-2 sandbox-1 "},
+        CreditedListCase{"without_its_last_space", "old-1", "sandbox-1", false, "old-1 sandbox-1 "},
+        CreditedListCase{"other_white_space", "\nold-1\t\told-2", "old-2", true, "\nold-1\t\told-2"},
+        CreditedListCase{"glued_by_an_earlier_build", "old-1sandbox-1 ", "sandbox-1", true, "old-1sandbox-1 "},
+        CreditedListCase{"one_id_the_start_of_another", "sandbox-12 ", "sandbox-1", false, "sandbox-12 sandbox-1 "}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// A second run holds the player's store: it can only be read, and the credit lasts for this run.
+TEST_F(ShopTest, ACreditThatCannotBeSavedLeavesThePurchasePendingAndTellsThePlayer) {
+  const std::filesystem::path file = dir_ / "prefs.db";
+  const QuietLog quiet;
+  {
+    auto holder = std::make_unique<PrefsStore>();
+    ASSERT_TRUE(holder->Open(file));
+    PrefsStore readOnly;
+    ASSERT_FALSE(readOnly.Open(file));
+    Prefs::Use(&readOnly);
+    Launch();
+    const int before = Balance();
+    BuyInShop(1);
+    Advance(kFrame);
+    EXPECT_EQ(Balance(), before + 100000) << "the coins are there for this run";
+    EXPECT_TRUE(Open("PurchaseSuccessful"));
+    EXPECT_EQ(TextAt("CanvasPopups/PurchaseSuccessful/Panel/Message"),
+              "coins added for now: they could not be saved, so the store delivers them again at your next start");
+    EXPECT_EQ(StateOf(Id(1)), TransactionState::Delivered) << "not finished";
+    EXPECT_EQ(IAPManager::ProcessPurchase(Delivery("coin_pack_1", Id(1))), PurchaseProcessingResult::Pending);
+    EXPECT_EQ(Balance(), before + 100000) << "a delivery again in this run credits nothing";
+    Prefs::Use(EngineFixture::store_.get());
+  }
+  PrefsStore writable;
+  ASSERT_TRUE(writable.Open(file));
+  Prefs::Use(&writable);
+  Restart();
+  IAPManager::statics = {};
+  LoadScene("MainScene");
+  Advance(0.1);
+  EXPECT_EQ(StateOf(Id(1)), TransactionState::Finished);
+  EXPECT_EQ(Prefs::GetInt("playerCoinCount"), kFirstBalance + 100000);
+  EXPECT_EQ(Prefs::GetString(StorageKeys::kIapCreditedTransactions), Id(1) + " ");
+  EXPECT_EQ(TextAt("CanvasPopups/PurchaseSuccessful/Panel/Message"), "coins added to your balance");
+  Prefs::Use(EngineFixture::store_.get());
 }
 
 TEST_F(ShopTest, TwoInitialisationsDeliverAnInterruptedPurchaseOnce) {
@@ -237,7 +329,7 @@ TEST_F(ShopTest, TwoInitialisationsDeliverAnInterruptedPurchaseOnce) {
   LoadScene("MainScene");
   Advance(1);
   EXPECT_EQ(Balance(), kFirstBalance + 1500000);
-  EXPECT_EQ(StateOf("sandbox-1"), TransactionState::Finished);
+  EXPECT_EQ(StateOf(Id(1)), TransactionState::Finished);
 }
 
 TEST_F(ShopTest, AnUnknownProductIsAnsweredCompleteAndNothingIsCredited) {
@@ -267,6 +359,22 @@ TEST_F(ShopTest, TheNoCoinsPopupShowsBalanceAndExperienceAndLeadsToTheShop) {
   EXPECT_FALSE(Open("NoCoins"));
   EXPECT_TRUE(Open("Shop"));
   EXPECT_EQ(TextAt(Pack(1, "Coins")), "100,000");
+}
+
+// A blast refused for want of coins asks for the popup once per box, all in one frame.
+TEST_F(ShopTest, TheNoCoinsPopupSoundsOnceAFrame) {
+  Launch();
+  const auto notices = [] {
+    int count = 0;
+    for (const Json& event : PlatformEvents::Take()) count += event["type"] == "sound" && event["clip"] == "notice";
+    return count;
+  };
+  PlatformEvents::Take();
+  for (int box = 0; box < 8; ++box) NoCoinsWrapper::ShowPopup();
+  EXPECT_EQ(notices(), 1);
+  Advance(kFrame);
+  NoCoinsWrapper::ShowPopup();
+  EXPECT_EQ(notices(), 1) << "the next frame sounds again";
 }
 
 TEST_F(ShopTest, TheMenusShopButtonAndTheCoinCounterOpenTheShopAndItsCloseButtonClosesIt) {
