@@ -2,7 +2,8 @@
 // full game board frame (board, HUD, characters) at the canvas's 1080 x 1920 and
 // at the default window's 540 x 960, timed frame by frame so the tail shows; an
 // idle menu frame with and without skipping unchanged frames; and a cold start
-// in this process, from an empty world to the first drawn frame.
+// in this process, from an empty world to the first drawn frame; and the
+// window's first frame, the game started as a process of its own.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 #include <benchmark/benchmark.h>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "app/Driver.h"
+#include "bench/LaunchedGame.h"
 #include "platform/core/ClassState.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -219,6 +221,23 @@ void BM_StartToFirstFrame(benchmark::State& state) {
   Report(state, millis);
 }
 BENCHMARK(BM_StartToFirstFrame)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// The window's start as far as it runs without a display: SDL's dummy video and sound drivers,
+// the software renderer, the sound device's backend (and its music), a returning player's store.
+// The figure is the window's own "first frame shown N ms after start", from the program's load.
+void BM_WindowFirstFrame(benchmark::State& state) {
+  const bench::ScratchDirectory store;
+  const std::vector<std::string> args{"--data-dir", store.path()};
+  const std::vector<std::string> drivers{"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
+  bench::TimeStarts(state, [&] {
+    bench::LaunchedGame game(args, drivers, bench::LaunchedGame::Heard::Errors);
+    const std::string said = "first frame shown ";
+    for (auto line = game.NextLine(); line; line = game.NextLine())
+      if (line->starts_with(said)) return std::stod(line->substr(said.size()));
+    return -1.0;
+  });
+}
+BENCHMARK(BM_WindowFirstFrame)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

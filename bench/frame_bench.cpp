@@ -1,12 +1,15 @@
 // The cost of the engine's frame and of play without drawing: an idle board frame (with and
 // without the UI layout that headless runs apply every frame), headless play with a spin every
 // 0.1 s of virtual time in 60 Hz frames, and the simulator's paid spins, alone and with the whole
-// routine of its player.
+// routine of its player; and the first frame of a headless run, a process of its own.
 #include <benchmark/benchmark.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "account/StatusGold.h"
+#include "bench/LaunchedGame.h"
 #include "platform/core/Engine.h"
 #include "platform/time/DateTime.h"
 #include "platform/ui/UiLayout.h"
@@ -100,6 +103,21 @@ void BM_PlayerStart(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PlayerStart)->Unit(benchmark::kMillisecond);
+
+// From nothing to the first frame headless, as a driver meets it: the game started on a
+// returning player's store, its first request a frame of 1/60 s, timed until the answer.
+void BM_HeadlessFirstFrame(benchmark::State& state) {
+  const bench::ScratchDirectory store;
+  const std::vector<std::string> args{"--headless",          "--drive", "--data-dir", store.path(), "--clock",
+                                      "2026-12-23T10:00:00", "--seed",  "7"};
+  bench::TimeStarts(state, [&args] {
+    bench::LaunchedGame game(args, {}, bench::LaunchedGame::Heard::Output);
+    game.Send(R"({"cmd": "advance", "seconds": 0.017})");
+    const bool oneFrame = game.NextLine().value_or("").find(R"("frames":1)") != std::string::npos;
+    return oneFrame ? game.MillisSinceStart() : -1.0;
+  });
+}
+BENCHMARK(BM_HeadlessFirstFrame)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -8,7 +8,8 @@
 namespace pelloran {
 namespace {
 
-// Plays nothing, but knows how long each clip lasts on the game's clock.
+// Plays nothing, but knows how long each clip lasts on the game's clock, from its
+// recipe: a clip that is not heard is never rendered.
 class SilentAudio : public AudioBackend {
  public:
   int Play(const std::string& clip, float, bool loop) override {
@@ -30,13 +31,7 @@ class SilentAudio : public AudioBackend {
     bool loop;
   };
   static double ClipSeconds(const std::string& clip) {
-    static std::map<std::string, double> lengths;
-    auto it = lengths.find(clip);
-    if (it == lengths.end()) {
-      const auto samples = synth::Render(clip);
-      it = lengths.emplace(clip, static_cast<double>(samples.size()) / synth::kSampleRate).first;
-    }
-    return it->second;
+    return static_cast<double>(synth::SampleCount(clip)) / synth::kSampleRate;
   }
   std::map<int, Voice> voices_;
   int next_ = 1;

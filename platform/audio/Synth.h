@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -13,6 +14,9 @@ constexpr int kSampleRate = 44100;
 // Mono 16-bit PCM at kSampleRate for a named sound; empty for an unknown name.
 // The same name always renders the same samples.
 std::vector<int16_t> Render(const std::string& name);
+
+// How many samples Render gives for the name, known without rendering; 0 for an unknown name.
+std::size_t SampleCount(const std::string& name);
 
 bool IsKnown(const std::string& name);
 

@@ -25,61 +25,47 @@ void AddChord(Buffer& buffer, std::initializer_list<int> midis, const Note& shap
 }  // namespace
 
 // A soft hollow "boop" sliding down a sixth, then a quieter echo: nothing in this box.
-Buffer RenderMiss() {
-  Buffer buffer = MakeBuffer(0.32);
+void RenderMiss(Buffer& buffer) {
   const Timbre shape{{}, 0.01, 0.08, 0.05};
   AddGlide(buffer, {0.0, 0.18, 440.0, 262.0, 0.05, 0.8}, shape);
   AddGlide(buffer, {0.14, 0.18, 330.0, 196.0, 0.05, 0.35}, shape);
-  return buffer;
 }
 
 // Three quick bright notes up a C-major triad.
-Buffer RenderWinSmall() {
-  Buffer buffer = MakeBuffer(0.5);
+void RenderWinSmall(Buffer& buffer) {
   AddRun(buffer, {84, 88, 91}, 0.0, 0.07, {0, 0.3, 0, 0.5}, kSparkle);
   AddTone(buffer, {0.21, 0.29, MidiToHz(96), 0.3}, kBell);
-  return buffer;
 }
 
 // A two-octave run up the triad that lands on a bell chord.
-Buffer RenderWinMedium() {
-  Buffer buffer = MakeBuffer(0.9);
+void RenderWinMedium(Buffer& buffer) {
   AddRun(buffer, {72, 76, 79, 84, 88, 91}, 0.0, 0.06, {0, 0.3, 0, 0.45}, kSparkle);
   AddChord(buffer, {84, 88, 91, 96}, {0.38, 0.52, 0, 0.3}, kBell);
-  return buffer;
 }
 
 // A three-octave run, a held bell chord over a low root and a trill of sparkles on top.
-Buffer RenderWinBig() {
-  Buffer buffer = MakeBuffer(1.6);
+void RenderWinBig(Buffer& buffer) {
   AddRun(buffer, {72, 76, 79, 84, 88, 91, 96, 100}, 0.0, 0.055, {0, 0.3, 0, 0.45}, kSparkle);
   AddChord(buffer, {60, 72, 84, 88, 91, 96}, {0.46, 1.14, 0, 0.28}, kBell);
   AddRun(buffer, {103, 108, 103, 108, 103, 108}, 0.6, 0.09, {0, 0.2, 0, 0.2}, kSparkle);
-  return buffer;
 }
 
 // The tiniest coin tick, played many times a second while the counter climbs.
-Buffer RenderCoinTick() {
-  Buffer buffer = MakeBuffer(0.05);
+void RenderCoinTick(Buffer& buffer) {
   AddTone(buffer, {0.0, 0.05, MidiToHz(103), 1.0}, kKnock);
   AddTone(buffer, {0.0, 0.03, MidiToHz(110), 0.3}, kKnock);
-  return buffer;
 }
 
 // A shower of four coins falling into a purse, then a warm chord: coins bought.
-Buffer RenderPurchase() {
-  Buffer buffer = MakeBuffer(0.8);
+void RenderPurchase(Buffer& buffer) {
   AddRun(buffer, {96, 100, 98, 103}, 0.0, 0.06, {0, 0.14, 0, 0.5}, kSparkle);
   AddChord(buffer, {79, 84, 88}, {0.28, 0.52, 0, 0.4}, kBell);
-  return buffer;
 }
 
 // Two soft bell notes up a fifth: a notice asks to be read.
-Buffer RenderNotice() {
-  Buffer buffer = MakeBuffer(0.4);
+void RenderNotice(Buffer& buffer) {
   AddTone(buffer, {0.0, 0.2, MidiToHz(88), 0.6}, kBell);
   AddTone(buffer, {0.1, 0.3, MidiToHz(95), 0.5}, kBell);
-  return buffer;
 }
 
 }  // namespace pelloran::synth

@@ -30,66 +30,48 @@ void AddPop(Buffer& buffer, double length) {
 
 }  // namespace
 
-Buffer RenderBoxOpen() {
-  Buffer buffer = MakeBuffer(0.35);
+void RenderBoxOpen(Buffer& buffer) {
   AddWhoosh(buffer, 0.35);
   AddPop(buffer, 0.25);
-  return buffer;
 }
 
-Buffer RenderLuckyBox() {
-  Buffer buffer = MakeBuffer(1.2);
+void RenderLuckyBox(Buffer& buffer) {
   const int arpeggio[] = {81, 85, 88, 93, 97, 100, 105};  // A major, up three octaves
   for (int i = 0; i < 7; ++i) {
     AddTone(buffer, {0.08 * i, 0.45, MidiToHz(arpeggio[i]), 0.5}, kSparkle);
   }
   for (int midi : {93, 100, 105}) AddTone(buffer, {0.6, 0.6, MidiToHz(midi), 0.35}, kBell);
-  return buffer;
 }
 
-Buffer RenderLevelUp() {
-  Buffer buffer = MakeBuffer(1.0);
+void RenderLevelUp(Buffer& buffer) {
   const int fanfare[] = {79, 83, 86};  // G major, rising
   for (int i = 0; i < 3; ++i) AddTone(buffer, {0.1 * i, 0.16, MidiToHz(fanfare[i]), 0.55}, kBell);
   for (int midi : {79, 83, 86, 91}) AddTone(buffer, {0.32, 0.68, MidiToHz(midi), 0.3}, kBell);
   AddTone(buffer, {0.36, 0.5, MidiToHz(98), 0.25}, kSparkle);
-  return buffer;
 }
 
 // A short wooden tick that falls in pitch, quiet enough to follow every tap.
-Buffer RenderButtonTap() {
-  Buffer buffer = MakeBuffer(0.12);
+void RenderButtonTap(Buffer& buffer) {
   AddGlide(buffer, {0.0, 0.12, 1140.0, 620.0, 0.015, 0.5}, {{}, 0.002, 0.04, 0.03});
-  return buffer;
 }
 
 // A short, bright pluck: the answer to a tap on a control.
-Buffer RenderTap() {
-  Buffer buffer = MakeBuffer(0.08);
+void RenderTap(Buffer& buffer) {
   AddTone(buffer, {0.0, 0.08, MidiToHz(88), 1.0}, kKnock);
   AddTone(buffer, {0.0, 0.05, MidiToHz(100), 0.3}, kKnock);
-  return buffer;
 }
 
 // Two low, dull knocks falling a fourth: something is still locked.
-Buffer RenderLock() {
-  Buffer buffer = MakeBuffer(0.3);
+void RenderLock(Buffer& buffer) {
   AddTone(buffer, {0.0, 0.12, MidiToHz(57), 1.0}, kKnock);
   AddTone(buffer, {0.13, 0.16, MidiToHz(52), 0.9}, kKnock);
-  return buffer;
 }
 
-Buffer RenderSettingsSample() {
-  Buffer buffer = MakeBuffer(0.6);
-  AddTone(buffer, {0.0, 0.6, MidiToHz(81), 1.0}, kBell);
-  return buffer;
-}
+void RenderSettingsSample(Buffer& buffer) { AddTone(buffer, {0.0, 0.6, MidiToHz(81), 1.0}, kBell); }
 
-Buffer RenderCoinTap() {
-  Buffer buffer = MakeBuffer(0.2);
+void RenderCoinTap(Buffer& buffer) {
   AddTone(buffer, {0.0, 0.12, MidiToHz(96), 0.8}, kSparkle);
   AddTone(buffer, {0.05, 0.15, MidiToHz(103), 0.6}, kSparkle);
-  return buffer;
 }
 
 }  // namespace pelloran::synth

@@ -6,11 +6,6 @@
 namespace pelloran::synth {
 namespace {
 
-// 120 beats a minute, 32 beats: 16 s. Every voice starts from silence and has
-// released to silence by the last beat, so the loop joins without a click.
-constexpr double kBeat = 0.5;
-constexpr double kLoopSeconds = 32 * kBeat;
-
 const Timbre kPad{{{1.0, 0.6}, {2.0, 0.25}, {3.0, 0.1}}, 0.4, 8.0, 0.8};
 const Timbre kPluck{{{1.0, 1.0}, {2.0, 0.35}, {3.0, 0.15}, {4.0, 0.05}}, 0.01, 0.35, 0.06};
 const Timbre kBass{{{1.0, 1.0}, {2.0, 0.3}}, 0.02, 0.6, 0.1};
@@ -43,20 +38,20 @@ constexpr std::array<MelodyNote, 28> kMelody{{
 
 void AddChords(Buffer& buffer) {
   for (std::size_t c = 0; c < kChords.size(); ++c) {
-    const double start = c * 8 * kBeat;
+    const double start = c * 8 * kMusicBeat;
     for (int tone : kChords[c].tones) {
-      AddTone(buffer, {start, 8 * kBeat, MidiToHz(tone), 0.18}, kPad);
-      AddTone(buffer, {start, 8 * kBeat, MidiToHz(tone) * 1.003, 0.12}, kPad);
+      AddTone(buffer, {start, 8 * kMusicBeat, MidiToHz(tone), 0.18}, kPad);
+      AddTone(buffer, {start, 8 * kMusicBeat, MidiToHz(tone) * 1.003, 0.12}, kPad);
     }
     for (int half = 0; half < 2; ++half) {
-      AddTone(buffer, {start + half * 4 * kBeat, 3.5 * kBeat, MidiToHz(kChords[c].root), 0.45}, kBass);
+      AddTone(buffer, {start + half * 4 * kMusicBeat, 3.5 * kMusicBeat, MidiToHz(kChords[c].root), 0.45}, kBass);
     }
   }
 }
 
 void AddMelody(Buffer& buffer) {
   for (const MelodyNote& n : kMelody) {
-    AddTone(buffer, {n.beat * kBeat, n.beats * kBeat, MidiToHz(n.midi), 0.35}, kPluck);
+    AddTone(buffer, {n.beat * kMusicBeat, n.beats * kMusicBeat, MidiToHz(n.midi), 0.35}, kPluck);
   }
 }
 
@@ -66,7 +61,7 @@ void AddShaker(Buffer& buffer) {
   const Timbre shape{{}, 0.004, 0.025, 0.02};
   const double length = 0.08;
   for (int beat = 0; beat < 32; ++beat) {
-    const std::size_t first = SampleIndex((beat + 0.5) * kBeat);
+    const std::size_t first = SampleIndex((beat + 0.5) * kMusicBeat);
     float previous = 0.0f;
     for (std::size_t i = 0; i < SampleIndex(length); ++i) {
       const float white = noise.Next();
@@ -79,12 +74,12 @@ void AddShaker(Buffer& buffer) {
 
 }  // namespace
 
-Buffer RenderMusicLoop() {
-  Buffer buffer = MakeBuffer(kLoopSeconds);
+// Every voice starts from silence and has released to silence by the last beat,
+// so the loop joins without a click.
+void RenderMusicLoop(Buffer& buffer) {
   AddChords(buffer);
   AddMelody(buffer);
   AddShaker(buffer);
-  return buffer;
 }
 
 }  // namespace pelloran::synth

@@ -7,6 +7,7 @@
 #include "platform/core/Handlers.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneLoader.h"
+#include "platform/time/LocalOffset.h"
 
 namespace pelloran {
 namespace {
@@ -77,6 +78,8 @@ bool Engine::LoadSceneNow(const std::string& sceneName, std::string* error) {
     if (error) *error = result.error;
     return false;
   }
+  // A zone changed while the game runs shows from the next scene on, whatever minute it is.
+  RefreshLocalOffset();
   auto leaving = leavingListeners_;
   for (auto& [id, listener] : leaving) listener();
   std::vector<std::unique_ptr<GameObject>> old;

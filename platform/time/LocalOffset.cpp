@@ -1,6 +1,7 @@
 #include "platform/time/LocalOffset.h"
 
 #include <algorithm>
+#include <atomic>
 #include <ctime>
 
 #include "platform/time/FloorDivision.h"
@@ -9,6 +10,31 @@ namespace pelloran {
 namespace {
 
 constexpr int64_t kSecondsPerDay = 86'400;
+constexpr int64_t kKeptSeconds = 60;
+
+// The offset in force over [from, until) in Unix seconds, as of one refresh.
+struct KeptOffset {
+  int64_t from = 0;
+  int64_t until = 0;
+  int64_t offset = 0;
+  uint64_t refresh = 0;
+};
+
+std::atomic<uint64_t> refreshes{1};
+thread_local KeptOffset kept;
+
+// Looking the zone up costs a tzset, which checks the zone file every time. The
+// offset is kept for a minute when it is the same at both ends of it (zone changes
+// are months apart, so it held all along); a minute with a change in it is kept a
+// second at a time, which keeps the very second of a daylight-saving change right.
+int64_t KeptOffsetAtUtc(int64_t unixSeconds) {
+  const uint64_t refresh = refreshes.load(std::memory_order_acquire);
+  if (kept.refresh == refresh && kept.from <= unixSeconds && unixSeconds < kept.until) return kept.offset;
+  const int64_t offset = LocalOffsetAtUtc(unixSeconds);
+  const bool steady = LocalOffsetAtUtc(unixSeconds + kKeptSeconds) == offset;
+  kept = {unixSeconds, unixSeconds + (steady ? kKeptSeconds : 1), offset, refresh};
+  return offset;
+}
 
 // Seconds since 1970-01-01 00:00:00 of the wall-clock reading, whatever zone it was read in.
 int64_t UnixSeconds(DateTime t) { return FloorDiv(t.ticks - DateTime::kUnixEpochTicks, DateTime::kTicksPerSecond); }
@@ -36,7 +62,9 @@ int64_t LocalOffsetAt(DateTime local) {
 }
 
 DateTime LocalFromUtc(DateTime utc) {
-  return utc.AddTicks(LocalOffsetAtUtc(UnixSeconds(utc)) * DateTime::kTicksPerSecond);
+  return utc.AddTicks(KeptOffsetAtUtc(UnixSeconds(utc)) * DateTime::kTicksPerSecond);
 }
+
+void RefreshLocalOffset() { refreshes.fetch_add(1, std::memory_order_release); }
 
 }  // namespace pelloran

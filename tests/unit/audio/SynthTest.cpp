@@ -105,6 +105,13 @@ TEST(SynthNames, ListsEveryKnownSoundAndRefusesOthers) {
   }
 }
 
+// The silent backend times every clip by its recipe alone, so the recipe's length must be
+// the length of what the device plays.
+TEST(SynthNames, EverySoundsLengthIsKnownWithoutRenderingIt) {
+  for (const std::string& name : Names()) EXPECT_EQ(SampleCount(name), Render(name).size()) << name;
+  EXPECT_EQ(SampleCount("no_such_sound"), 0u);
+}
+
 class SynthWav : public ::testing::Test {
  protected:
   std::filesystem::path path_ =

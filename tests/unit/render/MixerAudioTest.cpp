@@ -1,3 +1,4 @@
+#include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -31,6 +32,31 @@ TEST_F(MixerAudioTest, PlaysSynthesisedClipsOnVoicesThatCanBeStopped) {
   audio.Stop(music);
   EXPECT_FALSE(audio.IsPlaying(music));
   EXPECT_TRUE(audio.IsPlaying(effect));
+}
+
+// The music takes long to render: its voice waits for it, and what happened to the voice
+// meanwhile holds once the clip is handed over.
+TEST_F(MixerAudioTest, AVoiceStoppedBeforeItsClipIsReadyNeverStarts) {
+  AudioBackend& audio = AudioBackend::Current();
+  const int music = audio.Play("music_loop", 0.5f, true);
+  audio.Stop(music);
+  AwaitClipsAsked();
+  EXPECT_FALSE(audio.IsPlaying(music));
+  EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+TEST_F(MixerAudioTest, AWaitingVoiceStartsAtTheVolumeItWasLastGiven) {
+  AudioBackend& audio = AudioBackend::Current();
+  const int music = audio.Play("music_loop", 1.0f, true);
+  audio.SetVolume(music, 0.25f);
+  AwaitClipsAsked();
+  EXPECT_TRUE(audio.IsPlaying(music));
+  ASSERT_EQ(Mix_Playing(-1), 1);
+  for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
+    if (Mix_Playing(channel)) {
+      EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME / 4);
+    }
+  }
 }
 
 TEST_F(MixerAudioTest, AnUnknownClipGetsNoVoice) {

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/time/LocalOffset.h"
+
 namespace pelloran {
 
 // Puts the process into a time zone for one test: the named zone when the zone database has it,
@@ -23,6 +25,7 @@ class ScopedTimeZone {
     } else {
       unsetenv("TZ");
       tzset();
+      RefreshLocalOffset();
     }
   }
   ScopedTimeZone(const ScopedTimeZone&) = delete;
@@ -37,6 +40,7 @@ class ScopedTimeZone {
   static void Apply(const std::string& tz) {
     setenv("TZ", tz.c_str(), 1);
     tzset();
+    RefreshLocalOffset();
   }
 
   std::optional<std::string> previous_;
