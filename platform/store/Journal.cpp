@@ -82,8 +82,7 @@ HalfScan ScanHalf(const char* half) {
   while (offset + kHeaderBytes <= Journal::kHalfBytes) {
     const uint64_t least = scan.records.empty() ? 1 : scan.records.back().set.sequence + 1;
     auto record = RecordAt(half, offset, least);
-    const bool intact = record.has_value();
-    if (!intact) record = NextRecordAfter(half, offset, least);
+    if (!record) record = NextRecordAfter(half, offset, least);
     if (!record) {
       scan.damagedEnd = !IsEndMark(half, offset);
       break;
