@@ -7,9 +7,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 
 #include "platform/store/Crc32.h"
@@ -26,8 +27,9 @@ struct RecordHeader {
   uint64_t sequence;
 };
 constexpr size_t kHeaderBytes = sizeof(RecordHeader);
+constexpr size_t kRecordAlignment = 8;
 
-size_t Padded(size_t size) { return (size + 7) & ~size_t{7}; }
+size_t Padded(size_t size) { return (size + kRecordAlignment - 1) & ~(kRecordAlignment - 1); }
 
 uint32_t Checksum(uint32_t size, uint64_t sequence, const char* payload) {
   uint32_t crc = Crc32(&size, sizeof size);
@@ -40,50 +42,122 @@ struct FoundRecord {
   size_t end;  // offset in its half just past the record
 };
 
-// The run of records at the start of one half.
-std::vector<FoundRecord> ScanHalf(const char* half) {
-  std::vector<FoundRecord> found;
-  size_t offset = 0;
-  while (offset + kHeaderBytes <= Journal::kHalfBytes) {
-    RecordHeader header;
-    std::memcpy(&header, half + offset, kHeaderBytes);
-    if (header.size == 0 || header.size > Journal::kHalfBytes - offset - kHeaderBytes) break;
-    if (!found.empty() && header.sequence != found.back().set.sequence + 1) break;
-    const char* payload = half + offset + kHeaderBytes;
-    if (Checksum(header.size, header.sequence, payload) != header.checksum) break;
-    auto changes = DecodeChanges(payload, header.size);
-    if (!changes) break;
-    offset += Padded(kHeaderBytes + header.size);
-    found.push_back({{header.sequence, std::move(*changes)}, offset});
-  }
-  return found;
+// The records of one half: its run, from the start, and whether damage cut the run's end.
+struct HalfScan {
+  std::vector<FoundRecord> records;
+  bool damagedEnd = false;
+};
+
+// A whole record at `offset` of a half numbered `least` or later, or nothing.
+std::optional<FoundRecord> RecordAt(const char* half, size_t offset, uint64_t least) {
+  RecordHeader header;
+  std::memcpy(&header, half + offset, kHeaderBytes);
+  if (header.size == 0 || header.size > Journal::kHalfBytes - offset - kHeaderBytes || header.sequence < least)
+    return std::nullopt;
+  const char* payload = half + offset + kHeaderBytes;
+  if (Checksum(header.size, header.sequence, payload) != header.checksum) return std::nullopt;
+  auto changes = DecodeChanges(payload, header.size);
+  if (!changes) return std::nullopt;
+  return FoundRecord{{header.sequence, std::move(*changes)}, offset + Padded(kHeaderBytes + header.size)};
 }
 
-// Records past `applied` from both halves, oldest first, up to the first gap.
-std::vector<ChangeSet> Pending(std::vector<FoundRecord> all, uint64_t applied, std::string& note) {
-  std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.set.sequence < b.set.sequence; });
-  std::vector<ChangeSet> pending;
-  size_t dropped = 0;
-  for (FoundRecord& record : all) {
-    if (record.set.sequence <= applied) continue;
-    if (record.set.sequence == applied + pending.size() + 1 && dropped == 0)
-      pending.push_back(std::move(record.set));
-    else
-      ++dropped;
+bool IsEndMark(const char* half, size_t offset) {
+  uint32_t size;
+  std::memcpy(&size, half + offset, sizeof size);
+  return size == 0;
+}
+
+// The next record past damage: records sit on 8-byte boundaries, and one of the run is numbered
+// above every record before it, while what an older run left further on is numbered below.
+std::optional<FoundRecord> NextRecordAfter(const char* half, size_t offset, uint64_t least) {
+  for (offset += kRecordAlignment; offset + kHeaderBytes <= Journal::kHalfBytes; offset += kRecordAlignment)
+    if (auto record = RecordAt(half, offset, least)) return record;
+  return std::nullopt;
+}
+
+// The run of records at the start of one half, read past any damaged record.
+HalfScan ScanHalf(const char* half) {
+  HalfScan scan;
+  size_t offset = 0;
+  while (offset + kHeaderBytes <= Journal::kHalfBytes) {
+    const uint64_t least = scan.records.empty() ? 1 : scan.records.back().set.sequence + 1;
+    auto record = RecordAt(half, offset, least);
+    if (!record) record = NextRecordAfter(half, offset, least);
+    if (!record) {
+      scan.damagedEnd = !IsEndMark(half, offset);
+      break;
+    }
+    offset = record->end;
+    scan.records.push_back(std::move(*record));
   }
-  if (dropped)
-    note = std::to_string(dropped) + " journal records after a gap were dropped (the store file had " +
-           std::to_string(applied + pending.size()) + ")";
+  return scan;
+}
+
+// Where an unknown store file's records end: just before the newest unbroken run of records.
+uint64_t BeforeNewestRun(const std::vector<FoundRecord>& sorted) {
+  size_t first = sorted.size();
+  while (first > 0 && (first == sorted.size() || sorted[first - 1].set.sequence + 1 == sorted[first].set.sequence))
+    --first;
+  return first < sorted.size() ? sorted[first].set.sequence - 1 : 0;
+}
+
+std::string Count(uint64_t count, const char* thing) {
+  return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
+}
+
+// Records past `applied` from both halves, oldest first; with no `applied`, the newest unbroken run.
+// A record that damage made unreadable is skipped and told of in `note`: the ones after it still count.
+std::vector<ChangeSet> Pending(std::vector<FoundRecord> all, std::optional<uint64_t> applied, bool damagedAfterNewest,
+                               std::string& note) {
+  std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.set.sequence < b.set.sequence; });
+  const uint64_t from = applied ? *applied : BeforeNewestRun(all);
+  const uint64_t newest = all.empty() ? from : std::max(from, all.back().set.sequence);
+  std::vector<ChangeSet> pending;
+  uint64_t lost = 0;
+  for (FoundRecord& record : all) {
+    const uint64_t expected = pending.empty() ? from + 1 : pending.back().sequence + 1;
+    if (record.set.sequence < expected) continue;
+    lost += record.set.sequence - expected;
+    pending.push_back(std::move(record.set));
+  }
+  if (lost)
+    note = "journal lost " + Count(lost, "write") + " to damage (the store file holds up to record " +
+           std::to_string(from) + ", the journal up to " + std::to_string(newest) + "); the others were kept";
+  if (damagedAfterNewest && newest >= from)
+    note += (note.empty() ? "journal lost " : ", and ") + std::string("the write after record ") +
+            std::to_string(newest) + " to damage";
   return pending;
 }
 
-std::vector<FoundRecord> ScanBoth(const char* map, size_t size) {
-  std::vector<FoundRecord> all;
-  for (size_t half = 0; half < 2 && (half + 1) * Journal::kHalfBytes <= size; ++half) {
-    auto found = ScanHalf(map + half * Journal::kHalfBytes);
-    std::move(found.begin(), found.end(), std::back_inserter(all));
+using HalfScans = std::array<HalfScan, 2>;
+
+HalfScans ScanHalves(const char* map) { return {ScanHalf(map), ScanHalf(map + Journal::kHalfBytes)}; }
+
+uint64_t LastSequence(const HalfScan& scan) { return scan.records.empty() ? 0 : scan.records.back().set.sequence; }
+
+std::vector<ChangeSet> PendingIn(HalfScans halves, std::optional<uint64_t> applied, std::string& note) {
+  const HalfScan& newer = LastSequence(halves[1]) > LastSequence(halves[0]) ? halves[1] : halves[0];
+  const bool damagedAfterNewest = newer.damagedEnd;
+  std::vector<FoundRecord> all = std::move(halves[0].records);
+  std::move(halves[1].records.begin(), halves[1].records.end(), std::back_inserter(all));
+  return Pending(std::move(all), applied, damagedAfterNewest, note);
+}
+
+// The journal file itself, never a directory, a pipe or a device that a path or a link may name:
+// only a file of our own can be mapped, read to its end and locked.
+int OpenJournalFile(const std::filesystem::path& file, int flags, std::string& problem) {
+  const int fd = open(file.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644);
+  if (fd < 0) {
+    problem = std::strerror(errno);
+    return -1;
   }
-  return all;
+  struct stat status {};
+  if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    problem = "it is not a regular file";
+    close(fd);
+    return -1;
+  }
+  return fd;
 }
 
 // Takes each page's first-write fault now, at start-up, rather than in a frame: the mapping is
@@ -99,20 +173,17 @@ void PrepareForWriting(char* map) {
 }  // namespace
 
 std::unique_ptr<Journal> Journal::Open(const std::filesystem::path& file, std::string& problem) {
-  const int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    problem = std::strerror(errno);
-    return nullptr;
-  }
+  const int fd = OpenJournalFile(file, O_RDWR | O_CREAT, problem);
+  if (fd < 0) return nullptr;
   // One run of the game at a time writes a store; a second one only reads it.
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
     problem = errno == EWOULDBLOCK ? "another run of the game has it open" : std::strerror(errno);
     close(fd);
     return nullptr;
   }
-  struct stat status {};
-  int error = fstat(fd, &status) == 0 ? 0 : errno;
-  if (!error && static_cast<size_t>(status.st_size) < kFileBytes) error = posix_fallocate(fd, 0, kFileBytes);
+  // Every block is reserved, also in a file of full size whose blocks a sparse copy left out: a
+  // write to a mapped page that the disk has no room for would kill the game.
+  int error = posix_fallocate(fd, 0, kFileBytes);
   void* map = error ? MAP_FAILED : mmap(nullptr, kFileBytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_POPULATE, fd, 0);
   if (!error && map == MAP_FAILED) error = errno;
   if (error) {
@@ -124,11 +195,24 @@ std::unique_ptr<Journal> Journal::Open(const std::filesystem::path& file, std::s
   return std::unique_ptr<Journal>(new Journal(static_cast<char*>(map), fd));
 }
 
-std::vector<ChangeSet> Journal::Read(const std::filesystem::path& file, uint64_t applied, std::string& note) {
-  std::ifstream in(file, std::ios::binary);
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  bytes.resize(std::max(bytes.size(), kFileBytes), '\0');
-  return Pending(ScanBoth(bytes.data(), kFileBytes), applied, note);
+std::vector<ChangeSet> Journal::Read(const std::filesystem::path& file, std::optional<uint64_t> applied,
+                                     std::string& note) {
+  std::string problem;
+  const int fd = OpenJournalFile(file, O_RDONLY, problem);
+  if (fd < 0) {
+    std::error_code unknown;
+    if (std::filesystem::exists(file, unknown)) note = "journal " + file.string() + " cannot be read: " + problem;
+    return {};
+  }
+  std::string bytes(kFileBytes, '\0');
+  for (size_t done = 0; done < kFileBytes;) {
+    const ssize_t got = read(fd, bytes.data() + done, kFileBytes - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    done += static_cast<size_t>(got);
+  }
+  close(fd);
+  return PendingIn(ScanHalves(bytes.data()), applied, note);
 }
 
 Journal::Journal(char* map, int lockedFd) : map_(map), lockedFd_(lockedFd) {}
@@ -138,23 +222,22 @@ Journal::~Journal() {
   close(lockedFd_);
 }
 
-std::vector<ChangeSet> Journal::Recover(uint64_t applied, std::string& note) {
-  std::vector<FoundRecord> all;
-  uint64_t newest = applied;
+std::vector<ChangeSet> Journal::Recover(std::optional<uint64_t> applied, std::string& note) {
+  HalfScans halves = ScanHalves(map_);
+  uint64_t newest = applied.value_or(0);
   for (int half = 0; half < 2; ++half) {
-    auto found = ScanHalf(map_ + static_cast<size_t>(half) * kHalfBytes);
-    lastSequence_[half] = found.empty() ? 0 : found.back().set.sequence;
-    if (!found.empty() && found.back().set.sequence > newest) {
-      newest = found.back().set.sequence;
+    const HalfScan& scan = halves[static_cast<size_t>(half)];
+    lastSequence_[half] = LastSequence(scan);
+    if (lastSequence_[half] > newest) {
+      newest = lastSequence_[half];
       half_ = half;
-      offset_ = found.back().end;
+      offset_ = scan.records.back().end;
     }
-    std::move(found.begin(), found.end(), std::back_inserter(all));
   }
   nextSequence_ = newest + 1;
   // Until the writer has folded in the log that an earlier run may have left, no half is free.
   checkpointed_.store(0, std::memory_order_relaxed);
-  return Pending(std::move(all), applied, note);
+  return PendingIn(std::move(halves), applied, note);
 }
 
 bool Journal::Append(uint64_t sequence, const std::string& payload) {
@@ -172,6 +255,8 @@ bool Journal::Append(uint64_t sequence, const std::string& payload) {
   const RecordHeader header{static_cast<uint32_t>(payload.size()),
                             Checksum(static_cast<uint32_t>(payload.size()), sequence, payload.data()), sequence};
   std::memcpy(at + kHeaderBytes, payload.data(), payload.size());
+  // The header goes in last, so that a kill in the middle leaves the end mark where the record starts.
+  std::atomic_signal_fence(std::memory_order_release);
   std::memcpy(at, &header, kHeaderBytes);
   offset_ += bytes;
   lastSequence_[half_] = sequence;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,25 +17,28 @@ namespace pelloran {
 //
 // The file has two halves used in turn. A record is appended to the current half; when it does not
 // fit, the other half is started over, but only once every record in it is in the store file itself
-// (Checkpointed). Each half holds one run of consecutive sequence numbers from its start, ended by a
-// zero word; what follows is an older run, and a record whose checksum fails ends the run (a copy
-// that a kill cut short).
+// (Checkpointed). Each half holds one run of rising sequence numbers from its start, ended by a zero
+// word; what follows is an older run, numbered lower. A record whose checksum fails is damage: the
+// run goes on at the next whole record numbered above it, and the records lost are told of.
 class Journal {
  public:
   static constexpr size_t kHalfBytes = 2 * 1024 * 1024;
 
   // Opens the file, creating it and reserving its blocks (so that writing the mapping never needs
-  // space the disk may not have), and locks it for this run. Nothing, with the reason, when it cannot.
+  // space the disk may not have), and locks it for this run. Nothing, with the reason, when it cannot:
+  // also when the path names no regular file (a directory, a pipe, a device).
   static std::unique_ptr<Journal> Open(const std::filesystem::path& file, std::string& problem);
   // The records a journal file holds past `applied`, without opening it for writing.
-  static std::vector<ChangeSet> Read(const std::filesystem::path& file, uint64_t applied, std::string& note);
+  static std::vector<ChangeSet> Read(const std::filesystem::path& file, std::optional<uint64_t> applied,
+                                     std::string& note);
   ~Journal();
   Journal(const Journal&) = delete;
   Journal& operator=(const Journal&) = delete;
 
-  // The records past `applied`, oldest first and without a gap; appends go on after the newest
-  // record found. `note` tells of records that were dropped for a gap.
-  std::vector<ChangeSet> Recover(uint64_t applied, std::string& note);
+  // The records past `applied`, oldest first; appends go on after the newest record found. Without
+  // `applied` (a store file rebuilt from a damaged one), the newest unbroken run of records. `note`
+  // tells how many writes damage cost: records that could not be read while later ones could.
+  std::vector<ChangeSet> Recover(std::optional<uint64_t> applied, std::string& note);
   // The number after every record the file holds (or `applied`).
   uint64_t NextSequence() const { return nextSequence_; }
 

@@ -51,14 +51,14 @@ bool PrefsStore::Open(const std::filesystem::path& file) {
   return true;
 }
 
-void PrefsStore::StartSaving(std::unique_ptr<StoreDatabase> database, uint64_t applied) {
+void PrefsStore::StartSaving(std::unique_ptr<StoreDatabase> database, std::optional<uint64_t> applied) {
   std::string note;
   std::vector<ChangeSet> recovered = journal_->Recover(applied, note);
-  if (!note.empty()) Log::Warning("the store's " + note);
+  TellOfLostWrites(note);
   nextSequence_ = journal_->NextSequence();
   for (const ChangeSet& set : recovered) ApplyChanges(set.changes, values_);
   mode_ = Mode::Saving;
-  writer_ = std::make_unique<StoreWriter>(std::move(database), applied, journal_.get(),
+  writer_ = std::make_unique<StoreWriter>(std::move(database), applied.value_or(0), journal_.get(),
                                           [this](bool saving, const std::string& why) { OnHealth(saving, why); });
   for (ChangeSet& set : recovered) writer_->Push(std::move(set));
 }
@@ -74,13 +74,19 @@ void PrefsStore::ReadOnly(const std::filesystem::path& file, const std::string& 
   }
   std::string note;
   auto recovered = Journal::Read(JournalFile(file), reading.applied, note);
-  if (!note.empty()) Log::Warning("the store's " + note);
+  if (!note.empty()) Log::Warning("the store's " + note);  // the player is told it cannot save anyway
   Load(std::move(reading.entries));
   for (const ChangeSet& set : recovered) ApplyChanges(set.changes, values_);
   mode_ = Mode::ReadOnly;
   notice_ = Notice::ReadOnly;
   Log::Error("the store file " + file.string() + " cannot be written (" + why +
              "); the saved progress is shown read-only and changes are kept in memory only");
+}
+
+void PrefsStore::TellOfLostWrites(const std::string& note) {
+  if (note.empty()) return;
+  Log::Warning("the store's " + note);
+  notice_ = Notice::WritesLost;
 }
 
 void PrefsStore::Load(std::vector<PrefEntry> entries) {
@@ -235,6 +241,8 @@ std::string PrefsStore::NoticeText(Notice notice) {
       return "Your progress cannot be saved right now. Play on: it is saved as soon as it can be.";
     case Notice::SavedAgain:
       return "Your progress is saved again.";
+    case Notice::WritesLost:
+      return "Part of your latest progress was damaged in the save file and could not be brought back.";
     case Notice::ReadOnly:
       return "Your progress cannot be saved: the save file can only be read. Changes last until the game closes.";
     case Notice::NoStore:

@@ -24,8 +24,11 @@ class StoreWriter;
 // call to save. Several changes made in one step of the game are one commit (Transaction).
 class PrefsStore {
  public:
-  // What the player is told about saving; None while all is well.
-  enum class Notice { None, CannotSaveNow, SavedAgain, ReadOnly, NoStore };
+  // What the player is told about saving; None while all is well. WritesLost: at start-up, damage
+  // to the journal cost changes that had been saved.
+  enum class Notice { None, CannotSaveNow, SavedAgain, ReadOnly, NoStore, WritesLost };
+  // A notice that shows for a few seconds, not for as long as it holds.
+  static bool Passing(Notice notice) { return notice == Notice::SavedAgain || notice == Notice::WritesLost; }
 
   PrefsStore();   // memory-only: tests of the game
   ~PrefsStore();  // saves what it can of what is pending
@@ -79,7 +82,8 @@ class PrefsStore {
   void Commit();
   bool Journaled(uint64_t sequence);
   void Close();
-  void StartSaving(std::unique_ptr<StoreDatabase> database, uint64_t applied);
+  void StartSaving(std::unique_ptr<StoreDatabase> database, std::optional<uint64_t> applied);
+  void TellOfLostWrites(const std::string& note);
   void ReadOnly(const std::filesystem::path& file, const std::string& why);
   void Load(std::vector<PrefEntry> entries);
   void OnHealth(bool saving, const std::string& problem);

@@ -57,7 +57,7 @@ bool SaveNotice::Update() {
   if (text != text_->text) shownFrames_ = 0;
   text_->text = text;
   ++shownFrames_;
-  const bool shows = !text.empty() && (notice != PrefsStore::Notice::SavedAgain || shownFrames_ <= kSavedAgainFrames);
+  const bool shows = !text.empty() && (!PrefsStore::Passing(notice) || shownFrames_ <= kPassingNoticeFrames);
   root_->SetActive(shows);
   return shows;
 }

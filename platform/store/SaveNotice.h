@@ -10,10 +10,10 @@ class Text;
 
 // The banner that tells the player when progress cannot be saved, and when it is saved again. It
 // stands over the game along the bottom edge and is not part of the world: the game never sees it.
-// A problem shows for as long as it lasts; "saved again" shows for a few seconds.
+// A problem shows for as long as it lasts; "saved again" and lost changes show for a few seconds.
 class SaveNotice {
  public:
-  static constexpr int kSavedAgainFrames = 240;
+  static constexpr int kPassingNoticeFrames = 240;
 
   SaveNotice();
   // Follows the installed store's notice, once per drawn frame; true while the banner shows.

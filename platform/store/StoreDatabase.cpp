@@ -30,7 +30,7 @@ StoreCheck OpenAndLoad(sqlite3* db, StoreDatabase::Opening& opening) {
   StoreCheck check = InspectStore(db, empty);
   if (check.failure == StoreFailure::None) check = PrepareStore(db, empty);
   if (check.failure == StoreFailure::None) check = LoadEntries(db, opening.entries);
-  if (check.failure == StoreFailure::None) check = LoadApplied(db, opening.applied);
+  if (check.failure == StoreFailure::None) check = LoadApplied(db, *opening.applied);
   return check;
 }
 
@@ -55,11 +55,18 @@ Coalesced Coalesce(const std::vector<ChangeSet>& sets) {
   return batch;
 }
 
+// SQLite reads a name that begins with "file:" as a URI: a relative name goes from "./", so that a
+// data directory named like that is still a directory.
+std::string PlainPath(const std::filesystem::path& file) {
+  return file.is_relative() ? (std::filesystem::path(".") / file).string() : file.string();
+}
+
 }  // namespace
 
 StoreDatabase::Opening StoreDatabase::Open(const std::filesystem::path& file) {
   sqlite3* raw = nullptr;
-  const int opened = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const int opened =
+      sqlite3_open_v2(PlainPath(file).c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   Connection connection(raw);
   if (opened != SQLITE_OK) return Refused(raw, Failed(raw, opened, "opening it"));
   Opening opening;
@@ -71,7 +78,7 @@ StoreDatabase::Opening StoreDatabase::Open(const std::filesystem::path& file) {
 
 StoreDatabase::Opening StoreDatabase::Read(const std::filesystem::path& file) {
   Opening opening;
-  opening.check = ReadValues(file, opening.entries, opening.applied);
+  opening.check = ReadValues(file, opening.entries, *opening.applied);
   return opening;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,10 @@ class StoreDatabase {
   struct Opening {
     std::unique_ptr<StoreDatabase> database;
     std::vector<PrefEntry> entries;  // everything the file holds, loaded at once
-    uint64_t applied = 0;            // the last journal record the file holds
-    StoreCheck check;                // why there is no database
+    // The last journal record the file holds; unknown in a store rebuilt from a damaged file that
+    // no longer says.
+    std::optional<uint64_t> applied = 0;
+    StoreCheck check;  // why there is no database
   };
 
   // A file that is not a store comes back NotAStore and is left as it was found.

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 
 #include "platform/core/Log.h"
 #include "platform/store/MoveAside.h"
@@ -14,6 +15,12 @@ namespace pelloran {
 namespace {
 
 using Rows = std::map<std::string, PrefEntry>;
+
+// What a damaged file still gives: its rows, and the last journal record it holds when that reads.
+struct Salvaged {
+  Rows rows;
+  std::optional<uint64_t> applied;
+};
 
 // Offsets in the header of a store file.
 constexpr size_t kHeaderBytes = 100;
@@ -38,10 +45,17 @@ void PutBigEndian(std::string& image, size_t offset, uint32_t value) {
   for (int i = 3; i >= 0; --i, value >>= 8) image[offset + static_cast<size_t>(i)] = static_cast<char>(value & 0xff);
 }
 
+std::optional<uint64_t> ReadApplied(sqlite3* db) {
+  SqlStatement row(db, "SELECT applied FROM journal_state WHERE id = 1");
+  if (!row.NextRow()) return std::nullopt;
+  return static_cast<uint64_t>(sqlite3_column_int64(row.get(), 0));
+}
+
 // Every row a forward and a backward walk of the table reach before they meet the damage.
-Rows ReadRows(std::string image) {
-  Rows rows;
-  if (image.size() < kHeaderBytes) return rows;
+Salvaged ReadRows(std::string image) {
+  Salvaged salvaged;
+  Rows& rows = salvaged.rows;
+  if (image.size() < kHeaderBytes) return salvaged;
   // A memory image cannot use a write-ahead log: it is read in the plain journal mode.
   image[kWriteVersionAt] = image[kReadVersionAt] = 1;
   sqlite3* db = nullptr;
@@ -57,9 +71,10 @@ Rows ReadRows(std::string image) {
       while (statement.NextRow())
         if (auto entry = DecodeRow(statement.get())) rows.insert_or_assign(entry->key, std::move(*entry));
     }
+    salvaged.applied = ReadApplied(db);
   }
   sqlite3_close(db);
-  return rows;
+  return salvaged;
 }
 
 // The first page of a fresh store, made to describe the damaged file: its size, no free pages.
@@ -81,34 +96,36 @@ std::string FreshFirstPage(size_t pageSize, size_t pageCount) {
   return page;
 }
 
-std::vector<PrefEntry> Listed(Rows rows) {
-  std::vector<PrefEntry> entries;
-  for (auto& [key, entry] : rows) entries.push_back(std::move(entry));
-  return entries;
+SalvagedStore Listed(Salvaged salvaged) {
+  SalvagedStore store{{}, salvaged.applied};
+  for (auto& [key, entry] : salvaged.rows) store.rows.push_back(std::move(entry));
+  return store;
 }
 
 }  // namespace
 
-std::vector<PrefEntry> SalvageRows(const std::filesystem::path& file) {
+SalvagedStore SalvageStore(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   const std::string image{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  Rows rows = ReadRows(image);
+  Salvaged plain = ReadRows(image);
   const size_t pageSize = PageSizeOf(image);
-  if (image.size() < 2 * pageSize) return Listed(std::move(rows));
+  if (image.size() < 2 * pageSize) return Listed(std::move(plain));
   const std::string page = FreshFirstPage(pageSize, image.size() / pageSize);
-  if (page.empty()) return Listed(std::move(rows));
-  Rows underFreshPage = ReadRows(page + image.substr(pageSize));
-  return Listed(std::move(underFreshPage.size() > rows.size() ? underFreshPage : rows));
+  if (page.empty()) return Listed(std::move(plain));
+  Salvaged underFreshPage = ReadRows(page + image.substr(pageSize));
+  return Listed(std::move(underFreshPage.rows.size() > plain.rows.size() ? underFreshPage : plain));
 }
 
 StoreDatabase::Opening SalvageAndStartOver(const std::filesystem::path& file, const std::string& why) {
-  std::vector<PrefEntry> rows = SalvageRows(file);
+  auto [rows, applied] = SalvageStore(file);
   std::string problem;
   const auto moved = MoveAside(file, Time::Now(), problem);
   if (!moved)
     return {nullptr, {}, 0, {StoreFailure::Unavailable, why + ", and it could not be moved aside: " + problem}};
   StoreDatabase::Opening opening = StoreDatabase::Open(file);
-  ChangeSet kept;
+  // The kept rows are noted as holding the journal records the file held, so that the journal
+  // brings back what came after them.
+  ChangeSet kept{applied.value_or(0), {}};
   for (const PrefEntry& row : rows) kept.changes.push_back({PrefChange::Kind::Set, row});
   if (opening.database && !opening.database->Commit({kept}))
     Log::Error("the rows kept from the damaged store could not be saved: " + opening.database->lastError());
@@ -116,6 +133,7 @@ StoreDatabase::Opening SalvageAndStartOver(const std::filesystem::path& file, co
              std::to_string(rows.size()) +
              " rows that still read were kept in a new store, and the file was moved to " + moved->string());
   opening.entries = std::move(rows);
+  if (opening.database) opening.applied = applied;
   return opening;
 }
 

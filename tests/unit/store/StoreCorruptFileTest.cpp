@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <functional>
 #include <random>
@@ -175,6 +176,51 @@ INSTANTIATE_TEST_SUITE_P(StoreFiles, StoreCorruptFileCases, ::testing::ValuesIn(
                            return std::string(param.param.name);
                          });
 
+// Damage that leaves the file's rows readable; the second one also takes the note of how far the
+// file had come in the journal.
+const CorruptCase kDamageBesideAJournal[] = {
+    {"HeaderGarbled",
+     [](const auto& file) {
+       std::string bytes = ReadBytes(file);
+       bytes.replace(0, 100, RandomBytes(100, 11));
+       WriteBytes(file, bytes);
+     }},
+    {"JournalStatePageDamaged", [](const auto& file) { DamagePage(file, 3); }},
+};
+
+class StoreSalvageWithJournalCases : public StoreCorruptFileTest, public ::testing::WithParamInterface<CorruptCase> {};
+
+// The writes of a run that the disk refused are only in the journal; they are newer than the
+// damaged file and come back on top of its kept rows.
+TEST_P(StoreSalvageWithJournalCases, EveryWriteTheJournalHoldsComesBackIntoTheRebuiltStore) {
+  constexpr int kWrites = 300;
+  {
+    auto store = OpenStore();
+    store->SetInt("playerLevel", 4);
+    store->SetInt("playerCoinCount", 100);
+  }
+  WriteWhileTheDiskIsFullAndDie(StorePath(), [](PrefsStore& store) {
+    for (int n = 1; n <= kWrites; ++n) store.SetInt("write_" + std::to_string(n), n);
+  });
+  GetParam().make(StorePath());
+  ASSERT_FALSE(HasFailure());
+  auto store = OpenStore();
+  ASSERT_TRUE(std::filesystem::exists(MovedPath()));
+  EXPECT_EQ(store->GetInt("playerLevel"), 4);
+  EXPECT_EQ(store->GetInt("playerCoinCount"), 100);
+  int back = 0;
+  for (int n = 1; n <= kWrites; ++n) back += store->GetInt("write_" + std::to_string(n)) == n;
+  EXPECT_EQ(back, kWrites);
+  EXPECT_TRUE(LogLinesWith({"journal"}).empty());
+  store.reset();
+  EXPECT_EQ(OpenStore()->All().size(), kWrites + 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(StoreFiles, StoreSalvageWithJournalCases, ::testing::ValuesIn(kDamageBesideAJournal),
+                         [](const ::testing::TestParamInfo<CorruptCase>& param) {
+                           return std::string(param.param.name);
+                         });
+
 TEST_F(StoreCorruptFileTest, TheLogBesideACorruptFileMovesWithIt) {
   TruncatedStore(StorePath());
   const std::string log = RandomBytes(5000, 9);
@@ -219,6 +265,21 @@ TEST_F(StoreCorruptFileTest, WithNoFileToOpenTheStoreStaysInMemoryAndSaysSo) {
   EXPECT_EQ(FileNames(), (std::vector<std::string>{"blocker", "prefs.db"}));
 }
 
+void MakeDirectory(const std::filesystem::path& path) { std::filesystem::create_directory(path); }
+void MakePipe(const std::filesystem::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }
+std::function<void(const std::filesystem::path&)> LinkTo(const char* target) {
+  return [target](const std::filesystem::path& path) { std::filesystem::create_symlink(target, path); };
+}
+
+// A journal path that names no file of ours: the store can be read, not written.
+std::unique_ptr<PrefsStore> JournalReplacedBy(const std::filesystem::path& file,
+                                              const std::function<void(const std::filesystem::path&)>& make) {
+  const std::filesystem::path journal = file.string() + ".writes";
+  std::filesystem::remove(journal);
+  make(journal);
+  return nullptr;
+}
+
 // Cases of a store that cannot be opened for writing while its progress can still be read.
 struct ReadOnlyCase {
   const char* name;
@@ -233,6 +294,10 @@ const ReadOnlyCase kReadOnlyCases[] = {
        std::filesystem::remove(file.string() + ".writes");
        return std::unique_ptr<PrefsStore>{};
      }},
+    {"JournalIsADirectory", [](const auto& file) { return JournalReplacedBy(file, MakeDirectory); }},
+    {"JournalIsAPipe", [](const auto& file) { return JournalReplacedBy(file, MakePipe); }},
+    {"JournalLinksToDevZero", [](const auto& file) { return JournalReplacedBy(file, LinkTo("/dev/zero")); }},
+    {"JournalLinksToDevFull", [](const auto& file) { return JournalReplacedBy(file, LinkTo("/dev/full")); }},
     {"AnotherRunHasItOpen",
      [](const std::filesystem::path& file) {
        auto other = std::make_unique<PrefsStore>();

@@ -69,5 +69,32 @@ TEST_F(StoreFileTest, TheStoreFileIsPrefsDbInTheDataDirectoryWhichIsCreated) {
   EXPECT_TRUE(store.Open(StoreFile(dataDir)));
 }
 
+// Runs the scope from another working directory; the old one comes back.
+class ScopedWorkingDirectory {
+ public:
+  explicit ScopedWorkingDirectory(const std::filesystem::path& directory) : previous_(std::filesystem::current_path()) {
+    std::filesystem::current_path(directory);
+  }
+  ~ScopedWorkingDirectory() { std::filesystem::current_path(previous_); }
+  ScopedWorkingDirectory(const ScopedWorkingDirectory&) = delete;
+  ScopedWorkingDirectory& operator=(const ScopedWorkingDirectory&) = delete;
+
+ private:
+  std::filesystem::path previous_;
+};
+
+TEST_F(StoreFileTest, ARelativeDataDirectoryNamedLikeAUriHoldsTheWholeStore) {
+  {
+    const ScopedWorkingDirectory inTheTestDirectory(directory_);
+    PrefsStore store;
+    EXPECT_TRUE(store.Open(StoreFile(DataDirectory("file:abc"))));
+    store.SetInt("playerLevel", 3);
+  }
+  EXPECT_EQ(FileNames(), std::vector<std::string>{"file:abc"});
+  PrefsStore store;
+  EXPECT_TRUE(store.Open(directory_ / "file:abc" / "prefs.db"));
+  EXPECT_EQ(store.GetInt("playerLevel"), 3);
+}
+
 }  // namespace
 }  // namespace pelloran::testing

@@ -1,6 +1,7 @@
 #include "unit/store/StoreFixture.h"
 
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <iterator>
 
 #include "platform/core/Log.h"
+#include "unit/store/FileSizeLimit.h"
 
 namespace pelloran::testing {
 
@@ -58,6 +60,11 @@ std::vector<std::string> StoreFixture::LogLinesWith(const std::vector<std::strin
   return found;
 }
 
+void StoreFixture::ForgetLogLines() {
+  Log::TakeLines();
+  log_.clear();
+}
+
 std::string ReadBytes(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -76,6 +83,21 @@ void ExecSql(const std::filesystem::path& file, const std::string& sql) {
   EXPECT_EQ(code, SQLITE_OK) << (error ? error : "") << " in " << sql;
   sqlite3_free(error);
   sqlite3_close(db);
+}
+
+void WriteWhileTheDiskIsFullAndDie(const std::filesystem::path& file, const std::function<void(PrefsStore&)>& changes) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    PrefsStore store;
+    if (!store.Open(file)) _exit(3);
+    const FileSizeLimit diskFull(0);
+    changes(store);
+    _exit(store.LastWriteFailed() || store.Flush() ? 4 : 0);  // no destructor runs: as if killed
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 }  // namespace pelloran::testing

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ class StoreFixture : public ::testing::Test {
   std::vector<std::string> MovedAsideFiles() const;
   // The log lines of this case so far that contain every one of the parts.
   std::vector<std::string> LogLinesWith(const std::vector<std::string>& parts);
+  // Later calls of LogLinesWith see only what is logged from now on.
+  void ForgetLogLines();
 
   std::filesystem::path directory_;
 
@@ -39,5 +42,9 @@ std::string ReadBytes(const std::filesystem::path& file);
 void WriteBytes(const std::filesystem::path& file, const std::string& bytes);
 // Runs SQL on the file through a connection of its own, outside the store.
 void ExecSql(const std::filesystem::path& file, const std::string& sql);
+// A run of the game on `file` that makes `changes` while the disk is full, so that only the journal
+// takes them, and then dies without closing the store. The case fails when a change missed the
+// journal or reached the store file.
+void WriteWhileTheDiskIsFullAndDie(const std::filesystem::path& file, const std::function<void(PrefsStore&)>& changes);
 
 }  // namespace pelloran::testing

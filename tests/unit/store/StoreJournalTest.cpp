@@ -2,8 +2,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <map>
+#include <random>
 
 #include "platform/store/Journal.h"
 #include "unit/store/StoreFixture.h"
@@ -139,7 +143,7 @@ TEST_F(StoreJournalTest, AHalfIsReusedOnlyOnceTheStoreFileHoldsItsRecords) {
   EXPECT_EQ(Sequences(RecoverAfterRestart(firstRefused - 2)), (std::vector<uint64_t>{firstRefused - 1, firstRefused}));
 }
 
-TEST_F(StoreJournalTest, RecordsAfterAGapAreDroppedAndSaidSo) {
+TEST_F(StoreJournalTest, RecordsTheStoreFileHoldsAreNotReplayedAgain) {
   {
     auto journal = OpenJournal();
     std::string note;
@@ -208,6 +212,81 @@ TEST_F(StoreJournalTest, TheJournalBringsBackWritesWhoseLogWasLost) {
   for (const char* log : {"prefs.db-wal", "prefs.db-shm"}) std::filesystem::remove(directory_ / log);
   EXPECT_EQ(OpenStore()->GetInt("playerSpinCount"), 100);
   EXPECT_TRUE(LogLinesWith({"error: "}).empty());
+}
+
+// Where one record of a journal lies: its bytes from `begin`, and past its checksummed part only padding.
+struct RecordSpan {
+  size_t begin;
+  size_t checksummedEnd;
+  size_t end;
+  uint64_t sequence;
+};
+
+// The records of the journal's first half, as they were written.
+std::vector<RecordSpan> RecordSpans(const std::string& journal) {
+  std::vector<RecordSpan> spans;
+  for (size_t offset = 0;;) {
+    uint32_t size = 0;
+    uint64_t sequence = 0;
+    std::memcpy(&size, journal.data() + offset, sizeof size);
+    std::memcpy(&sequence, journal.data() + offset + 8, sizeof sequence);
+    if (size == 0) return spans;
+    const size_t checksummedEnd = offset + 16 + size;
+    spans.push_back({offset, checksummedEnd, (checksummedEnd + 7) / 8 * 8, sequence});
+    offset = spans.back().end;
+  }
+}
+
+std::string WriteKey(uint64_t sequence) { return "write_" + std::to_string(sequence); }
+
+class StoreJournalDamageTest : public StoreJournalTest {
+ protected:
+  static constexpr int kAcknowledgedWrites = 200;
+  static constexpr int kDamageCases = 100;
+
+  // Every write a key of its own, one commit each: record N holds write N.
+  void SetUp() override {
+    StoreJournalTest::SetUp();
+    WriteWhileTheDiskIsFullAndDie(StorePath(), [](PrefsStore& store) {
+      for (int n = 1; n <= kAcknowledgedWrites; ++n) store.SetInt(WriteKey(static_cast<uint64_t>(n)), n);
+    });
+    for (const auto& entry : std::filesystem::directory_iterator(directory_))
+      saved_[entry.path().filename()] = ReadBytes(entry.path());
+  }
+
+  // The directory as the dead run left it, with one byte of the journal changed.
+  void RestoreWithFlippedByte(size_t offset, char flip) {
+    for (const auto& entry : std::filesystem::directory_iterator(directory_)) std::filesystem::remove(entry.path());
+    for (const auto& [name, bytes] : saved_) WriteBytes(directory_ / name, bytes);
+    std::string journal = saved_.at(JournalPath().filename());
+    journal[offset] ^= flip;
+    WriteBytes(JournalPath(), journal);
+  }
+
+  std::map<std::string, std::string> saved_;
+};
+
+TEST_F(StoreJournalDamageTest, EveryIntactRecordComesBackAndEveryLostOneIsToldOf) {
+  const auto spans = RecordSpans(saved_.at(JournalPath().filename()));
+  ASSERT_EQ(spans.size(), static_cast<size_t>(kAcknowledgedWrites));
+  std::mt19937 random(20260314);
+  std::uniform_int_distribution<size_t> offsets(0, spans.back().end - 1);
+  std::uniform_int_distribution<int> flips(1, 255);
+  for (int damageCase = 0; damageCase < kDamageCases && !HasFailure(); ++damageCase) {
+    const size_t offset = offsets(random);
+    const auto& hit = *std::find_if(spans.begin(), spans.end(), [&](const auto& span) { return offset < span.end; });
+    const uint64_t lost = offset < hit.checksummedEnd ? hit.sequence : 0;  // padding is not part of a record
+    SCOPED_TRACE("byte " + std::to_string(offset) + ", lost write " + std::to_string(lost));
+    RestoreWithFlippedByte(offset, static_cast<char>(flips(random)));
+    ForgetLogLines();
+    auto store = OpenStore();
+    for (const RecordSpan& span : spans) ASSERT_EQ(store->HasKey(WriteKey(span.sequence)), span.sequence != lost);
+    const std::string told =
+        lost == kAcknowledgedWrites ? "the write after record " + std::to_string(lost - 1) : "lost 1 write to damage";
+    EXPECT_EQ(LogLinesWith({"warning: ", "journal", told}).size(), lost ? 1u : 0u);
+    EXPECT_EQ(LogLinesWith({"warning: "}).size(), lost ? 1u : 0u);
+    EXPECT_EQ(store->notice(), lost ? PrefsStore::Notice::WritesLost : PrefsStore::Notice::None);
+  }
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <functional>
 #include <limits>
 
 #include "unit/store/FileSizeLimit.h"
@@ -53,20 +57,83 @@ TEST_F(StoreWriteFailureTest, WritesTheDiskRefusesAreRetriedInOrderUntilTheyLand
 
 TEST_F(StoreWriteFailureTest, WritesMadeWhileTheDiskIsFullSurviveTheGameDying) {
   OpenStore()->SetInt("playerSpinCount", 7);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    PrefsStore store;
-    if (!store.Open(StorePath())) _exit(3);
-    const auto diskFull = DiskFull();
+  WriteWhileTheDiskIsFullAndDie(StorePath(), [](PrefsStore& store) {
     for (int spin = 8; spin <= 500; ++spin) store.SetInt("playerSpinCount", spin);
-    _exit(store.LastWriteFailed() || store.Flush() ? 4 : 0);  // no destructor runs: as if killed
+  });
+  EXPECT_EQ(OpenStore()->GetInt("playerSpinCount"), 500);
+  EXPECT_EQ(OpenStore()->GetInt("playerSpinCount"), 500);
+}
+
+constexpr int kNoFileSystemOfItsOwn = 77;
+
+// In a child process: mounts a small file system of its own over `directory` (one that can really
+// fill up), then runs `body`, whose result is the child's exit code. The parent gets the wait status.
+int InOwnSmallFileSystem(const std::filesystem::path& directory, const std::function<int()>& body) {
+  const pid_t child = fork();
+  if (child == 0) {
+    const uid_t uid = geteuid();
+    const gid_t gid = getegid();
+    if (unshare(CLONE_NEWNS | (uid == 0 ? 0 : CLONE_NEWUSER)) != 0) _exit(kNoFileSystemOfItsOwn);
+    if (uid != 0) {
+      WriteBytes("/proc/self/setgroups", "deny");
+      WriteBytes("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1");
+      WriteBytes("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1");
+    }
+    // The mount stays in this process's own view of the file systems.
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("pelloran-test", directory.c_str(), "tmpfs", 0, "size=8m") != 0)
+      _exit(kNoFileSystemOfItsOwn);
+    _exit(body());
   }
   int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-  EXPECT_EQ(OpenStore()->GetInt("playerSpinCount"), 500);
-  EXPECT_EQ(OpenStore()->GetInt("playerSpinCount"), 500);
+  waitpid(child, &status, 0);
+  return status;
+}
+
+// A copy that leaves out the blocks of zeros: the file keeps its size, the disk holds only the rest.
+void CopySparse(const std::filesystem::path& file) {
+  const std::string bytes = ReadBytes(file);
+  std::filesystem::remove(file);
+  std::ofstream out(file, std::ios::binary);
+  constexpr size_t kBlock = 4096;
+  for (size_t at = 0; at < bytes.size(); at += kBlock) {
+    const std::string block = bytes.substr(at, kBlock);
+    if (block.find_first_not_of('\0') == std::string::npos) continue;
+    out.seekp(static_cast<std::streamoff>(at));
+    out.write(block.data(), static_cast<std::streamsize>(block.size()));
+  }
+  out.close();
+  std::filesystem::resize_file(file, bytes.size());
+}
+
+void FillTheDisk(const std::filesystem::path& file) {
+  std::ofstream out(file, std::ios::binary);
+  const std::string chunk(64 * 1024, 'x');
+  while (out.write(chunk.data(), static_cast<std::streamsize>(chunk.size())) && out.flush()) {
+  }
+}
+
+TEST_F(StoreWriteFailureTest, AJournalCopiedSparseOntoAFullDiskOpensReadOnly) {
+  const std::filesystem::path disk = directory_ / "disk";
+  std::filesystem::create_directory(disk);
+  const int status = InOwnSmallFileSystem(disk, [&] {
+    const std::filesystem::path file = disk / "prefs.db";
+    {
+      PrefsStore store;
+      if (!store.Open(file)) return 3;
+      store.SetInt("playerCoinCount", 41000);
+    }
+    CopySparse(file.string() + ".writes");
+    FillTheDisk(disk / "filler");
+    PrefsStore store;
+    if (store.Open(file)) return 4;
+    if (store.notice() != PrefsStore::Notice::ReadOnly) return 5;
+    return store.GetInt("playerCoinCount") == 41000 ? 0 : 6;
+  });
+  if (WIFEXITED(status) && WEXITSTATUS(status) == kNoFileSystemOfItsOwn)
+    GTEST_SKIP() << "no file system of its own can be mounted here";
+  ASSERT_FALSE(WIFSIGNALED(status)) << "killed by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST_F(StoreWriteFailureTest, AStoreThatCannotBeWrittenAtStartUpStillGivesThePlayersValuesAndSavesLater) {
