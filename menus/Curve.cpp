@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Calls.h"
+
 namespace pelloran {
 namespace {
 
 Curve::Key DecodeKey(const Json& j) {
-  if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
-    throw FieldError("a curve key is [time, value], got " + j.dump());
+  if (!j.is_array() || j.size() != 2 || !calls::Fits<float>(j[0]) || !calls::Fits<float>(j[1]))
+    throw FieldError("a curve key is [time, value] within a float's range, got " + j.dump());
   return {j[0].get<float>(), j[1].get<float>()};
 }
 

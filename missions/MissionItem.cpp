@@ -168,8 +168,12 @@ void MissionItem::HideItem() { gameObject().SetActive(false); }
 void MissionItem::CollectRewardClick() {
   if (!IsCollectable()) return;
   const int reward = GetReward();
-  Prefs::SetInt(Keys().rewardCollected, 1);
-  StatusGold::SetCointVaueRelative(reward, Time::Now(), false, false);
+  {
+    // The mark and the coins are one commit: a kill between them would lose the reward for good.
+    const Prefs::Transaction oneCommit;
+    Prefs::SetInt(Keys().rewardCollected, 1);
+    StatusGold::SetCointVaueRelative(reward, Time::Now(), false, false);
+  }
   PlayCollectSound(buttonGreen.get());
   ShowCollected();
 }

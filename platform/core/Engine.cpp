@@ -74,7 +74,7 @@ void Engine::LoadScene(const std::string& sceneName) { pendingScene_ = sceneName
 bool Engine::LoadSceneNow(const std::string& sceneName, std::string* error) {
   auto result = SceneLoader::LoadScene(contentDir_ / "scenes" / (sceneName + ".json"), contentDir_ / "prefabs");
   if (!result.ok()) {
-    Log::Error("scene \"" + sceneName + "\" not loaded: " + result.error);
+    Log::Error("scene " + Log::Quoted(sceneName) + " not loaded: " + result.error);
     if (error) *error = result.error;
     return false;
   }
@@ -153,7 +153,7 @@ GameObject* Engine::CreateObject(const std::string& name, GameObject* parent) {
 GameObject* Engine::Instantiate(const std::string& prefabName, GameObject* parent) {
   auto result = SceneLoader::LoadPrefab(contentDir_ / "prefabs" / (prefabName + ".json"), contentDir_ / "prefabs");
   if (!result.ok()) {
-    Log::Error("prefab \"" + prefabName + "\" not created: " + result.error);
+    Log::Error("prefab " + Log::Quoted(prefabName) + " not created: " + result.error);
     return nullptr;
   }
   std::unique_ptr<GameObject> root = std::move(result.roots.front());

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Calls.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Sprites.h"
 
@@ -31,8 +32,9 @@ TweenTrack::Key ParseKey(const Json& key, TweenTrack::Property property, const s
   const size_t values = property == TweenTrack::Property::Alpha ? 1 : 2;
   const bool uniform = property == TweenTrack::Property::Scale && key.is_array() && key.size() == 2;
   if (!key.is_array() || (key.size() != values + 1 && !uniform) ||
-      !std::all_of(key.begin(), key.end(), [](const Json& n) { return n.is_number(); }))
-    throw ControllerError{where + ": expected keys of [time, value" + (values == 2 ? ", value]" : "]")};
+      !std::all_of(key.begin(), key.end(), [](const Json& n) { return calls::Fits<float>(n); }))
+    throw ControllerError{where + ": expected keys of [time, value" + (values == 2 ? ", value]" : "]") +
+                          " within a float's range"};
   TweenTrack::Key k;
   k.time = key[0].get<float>();
   k.value.x = key[1].get<float>();
@@ -77,7 +79,7 @@ AnimationState ParseState(const std::string& name, const Json& j) {
     state.frames.push_back(frame.get<std::string>());
   }
   if (j.contains("fps")) {
-    if (!j["fps"].is_number() || j["fps"].get<float>() <= 0)
+    if (!calls::Fits<float>(j["fps"]) || j["fps"].get<float>() <= 0)
       throw ControllerError{where + ": field \"fps\": expected a positive number"};
     state.fps = j["fps"].get<float>();
   }

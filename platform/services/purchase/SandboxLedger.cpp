@@ -162,7 +162,7 @@ bool SandboxLedger::Read(const std::filesystem::path& file, std::vector<SandboxT
     if (auto transaction = TransactionOf(entry))
       found.push_back(std::move(*transaction));
     else
-      problem = "it holds a bad transaction: " + entry.dump();
+      problem = "it holds a bad transaction: " + Log::Quoted(entry.dump());
   }
   const Json& next = root.value("next", Json());
   if (next.is_number_integer() && next.get<int64_t>() > nextNumber_) nextNumber_ = next.get<int64_t>();

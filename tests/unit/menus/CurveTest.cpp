@@ -33,7 +33,8 @@ TEST(CurveTest, AScenesListOfPairsReadsAndWritesBack) {
 }
 
 TEST(CurveTest, MalformedCurvesAreRefused) {
-  for (const char* bad : {"[]", "0.5", "[[0, 0], [1]]", "[[0, 0], [0, 1]]", "[[0.5, 0], [0.2, 1]]", "[[0, \"a\"]]"}) {
+  for (const char* bad : {"[]", "0.5", "[[0, 0], [1]]", "[[0, 0], [0, 1]]", "[[0.5, 0], [0.2, 1]]", "[[0, \"a\"]]",
+                          "[[0, 0], [1, 1e39]]", "[[-1e300, 0], [1, 1]]"}) {
     SCOPED_TRACE(bad);
     Curve curve;
     EXPECT_THROW(Decode(Json::parse(bad), curve, {}), FieldError);

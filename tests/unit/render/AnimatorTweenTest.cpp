@@ -79,7 +79,9 @@ TEST_P(BadTweenFile, IsRefusedWithTheStateAndTheTrack) {
 INSTANTIATE_TEST_SUITE_P(Files, BadTweenFile,
                          ::testing::Values(BadTween{"bad_tween_property", "\"spin\": expected scale, alpha or offset"},
                                            BadTween{"bad_tween_order", "must not go backwards"},
-                                           BadTween{"bad_tween_key", "[time, value, value]"}));
+                                           BadTween{"bad_tween_key", "[time, value, value]"},
+                                           BadTween{"bad_tween_range", "within a float's range"},
+                                           BadTween{"bad_fps_range", "\"fps\": expected a positive number"}));
 
 }  // namespace
 }  // namespace pelloran::testing

@@ -84,6 +84,7 @@ const std::vector<std::string> kGameInts = [] {
   std::vector<std::string> keys = {StorageKeys::kPlayerLevel,
                                    StorageKeys::kPlayerCoinCount,
                                    StorageKeys::kPlayerXpCount,
+                                   StorageKeys::kPlayerSpinCount,
                                    StorageKeys::kPlayerWeaponSelectedId,
                                    StorageKeys::kAvatarId,
                                    StorageKeys::kProgressAreaCounter,
