@@ -41,8 +41,10 @@ TEST_F(SpinCostTest, TheSpinButtonShowsTheCostOfASpinAtThePlayersLevel) {
 }
 
 // At the highest levels a spin costs the lowest int, a price that an int cannot hold.
+// No play reaches such a level (a loaded record is healed to the top level), but the price's
+// label must not overflow whatever level it is handed.
 TEST_F(SpinCostTest, TheHighestLevelShowsThePriceOfTheLowestInt) {
-  StatusGold::SetPlayerLevel(INT_MAX);
+  StatusGold::statics.playerLevel = INT_MAX;
   Advance(kFrame);
   ASSERT_EQ(StatusGold::GetSpinCost(), INT_MIN);
   EXPECT_EQ(text_->text, FormatNumber(2'147'483'648LL));
