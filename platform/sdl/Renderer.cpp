@@ -31,7 +31,7 @@ void Renderer::DrawFrame(const DrawOptions& options) {
   ApplyUiLayout();
   noticeShows_ = saveNotice_.Update();
   BeginFrame(options);
-  FindCovers(Record({}));
+  FindCovers(Record({}), {});
   Paint({});
   covers_.clear();
   stale_ = true;  // the window's next frame cannot build on this one

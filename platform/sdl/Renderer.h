@@ -112,12 +112,14 @@ class Renderer {
   // frame drawn whole, an item is drawn only around what a later item covers opaquely.
   template <class Where, class Draw>
   void InDamage(const std::optional<SDL_Rect>& clip, Where where, Draw draw) {
-    const SDL_Rect* cover = item_ > 0 && item_ <= covers_.size() ? &covers_[item_ - 1] : nullptr;
-    if (!damage_ && (!cover || SDL_RectEmpty(cover) || !clip)) return draw(clip);
+    const SDL_Rect* cover = CoverOfItem();
+    if (!damage_ && (!cover || !clip)) return draw(clip);
     const SDL_Rect bounds = where();
-    const std::vector<SDL_Rect> parts = damage_ ? damage_->rects() : Around(*clip, *cover);
-    for (const SDL_Rect& rect : parts)
-      if (const auto part = Intersect(clip, rect); SDL_HasIntersection(&bounds, &*part)) draw(part);
+    for (const SDL_Rect& rect : damage_ ? damage_->rects() : std::vector{*clip}) {
+      const SDL_Rect inside = *Intersect(clip, rect);
+      for (const SDL_Rect& part : cover ? Around(inside, *cover) : std::vector{inside})
+        if (SDL_HasIntersection(&bounds, &part)) draw(part);
+    }
   }
   Context CanvasContext() const;
   void DrawTree(GameObject& object, Placement placement, const Context& context);
@@ -137,9 +139,11 @@ class Renderer {
   void NoteExit(GameObject& object, const Placement& placement, const Context& context);
   void DrawExits();
   void RecordMaskedChildren(GameObject& object, const Placement& placement, const Context& context);
-  // In a frame drawn whole, for each item the opaque part of a later one that hides it
-  // (that part of it need not be drawn); empty otherwise.
-  void FindCovers(std::span<const DrawItem> items);
+  // In a frame drawn whole, for each item the opaque part of a later one drawn with it that
+  // hides it (that part of it need not be drawn); the `skipped` items are not drawn.
+  void FindCovers(std::span<const DrawItem> items, const std::vector<bool>& skipped);
+  // The cover of the walk's last item; null when nothing covers it.
+  const SDL_Rect* CoverOfItem() const;
   // Counts the walk's next item; true when it is one of those drawn now.
   bool TakeItem();
   void Walk(std::span<GameObject* const> overlays);

@@ -76,7 +76,7 @@ bool Renderer::DrawChangedFrame(const DrawOptions& options, std::span<GameObject
   GrowToWholeItems(damage, next, inLayer_);
   // A frame drawn whole without a layer clears the whole target, the letterbox bars with it.
   damage_ = full && layered_.empty() ? nullptr : &damage;
-  if (!damage_) FindCovers(next);
+  if (full) FindCovers(next, inLayer_);
   Paint(overlays);
   damage_ = nullptr;
   covers_.clear();

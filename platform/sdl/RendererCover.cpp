@@ -41,7 +41,7 @@ std::vector<SDL_Rect> Around(const SDL_Rect& rect, const SDL_Rect& hole) {
 // A later item's opaque part is copied over whatever lies under it, so the pixels of an
 // item inside it are never seen. A whole item (stretched, turned, text) cannot be cut: it
 // is left out only when all of it lies inside.
-void Renderer::FindCovers(std::span<const DrawItem> items) {
+void Renderer::FindCovers(std::span<const DrawItem> items, const std::vector<bool>& skipped) {
   covers_.assign(items.size(), SDL_Rect{});
   std::vector<SDL_Rect> above;
   for (size_t i = items.size(); i-- > 0;) {
@@ -53,8 +53,13 @@ void Renderer::FindCovers(std::span<const DrawItem> items) {
         continue;
       if (part.w * part.h > hidden) hidden = part.w * part.h, covers_[i] = opaque;
     }
-    if (!SDL_RectEmpty(&item.opaque)) above.push_back(item.opaque);
+    if (!SDL_RectEmpty(&item.opaque) && !(i < skipped.size() && skipped[i])) above.push_back(item.opaque);
   }
+}
+
+const SDL_Rect* Renderer::CoverOfItem() const {
+  if (item_ == 0 || item_ > covers_.size() || SDL_RectEmpty(&covers_[item_ - 1])) return nullptr;
+  return &covers_[item_ - 1];
 }
 
 // A full-screen opaque background overwrites every pixel of the canvas: clearing it

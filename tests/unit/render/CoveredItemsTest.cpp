@@ -101,6 +101,22 @@ TEST_P(CoveredItems, InTheWindow) {
   ExpectSameFromTheBottom();
 }
 
+// What stood still comes from the layer; the cover hides what moves under it and what lies over that.
+TEST_P(CoveredItems, InTheWindowOverTheLayerOfStillItems) {
+  MakeCanvas(true);
+  GameObject* disc = Engine::Get().FindByPath("Stage/Disc");
+  for (int frame = 0; frame < 40; ++frame) {
+    disc->rect.anchoredPosition.x += 1;
+    Advance(kFrame);
+    canvas_->DrawIfChanged();
+  }
+  ASSERT_GT(canvas_->renderer().layeredItems(), 0u);
+  canvas_->renderer().Invalidate();
+  Advance(kFrame);
+  ASSERT_TRUE(canvas_->DrawIfChanged());
+  ExpectSameFromTheBottom();
+}
+
 TEST_P(CoveredItems, InScreenshots) {
   MakeCanvas(false);
   canvas_->Draw();
