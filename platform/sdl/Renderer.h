@@ -196,6 +196,7 @@ class Renderer {
   const std::vector<bool>* select_ = nullptr;
   bool selected_ = true;
   std::vector<SDL_Rect> covers_;
+  bool coversWanted_ = false;  // the walk that records items finds their opaque parts
 };
 
 }  // namespace pelloran::sdl

@@ -62,10 +62,11 @@ bool Renderer::DrawChangedFrame(const DrawOptions& options, std::span<GameObject
   SDL_Point size{};
   SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
   if (faded_) PrepareClips(size);  // the window's drawing; screenshots rasterise each size as it shows
+  const bool full = stale_ || size.x != shownSize_.x || size.y != shownSize_.y;
+  coversWanted_ = full;
   std::vector<DrawItem> next = Record(overlays);
   ++frame_;
   const SDL_Rect output{0, 0, size.x, size.y};
-  const bool full = stale_ || size.x != shownSize_.x || size.y != shownSize_.y;
   // Items that kept their look stay still though the target lost its pixels.
   std::vector<bool> changed(next.size(), true);
   DamageRegion damage = FindDamage(shown_, next, output, changed);
@@ -80,6 +81,7 @@ bool Renderer::DrawChangedFrame(const DrawOptions& options, std::span<GameObject
   Paint(overlays);
   damage_ = nullptr;
   covers_.clear();
+  coversWanted_ = false;
   inexact_.clear();
   if (faded_)
     for (const DrawItem& item : next)
@@ -168,7 +170,7 @@ Footprint Renderer::ImageFootprint(const Image& image, const Affine& toPixels, V
       toPixels, where, sprite ? std::optional(SDL_Point{source.w, source.h}) : std::nullopt, false, settling);
   if (!sprite && ToByte(plan->color.a) == SDL_ALPHA_OPAQUE && DrawsUpright(toPixels))
     footprint.opaque = footprint.bounds;
-  if (sprite && !settling && plan->fill >= 1)
+  if (coversWanted_ && sprite && !settling && plan->fill >= 1)
     footprint.opaque =
         OpaquePart(toPixels, where, plan->pixels, {plan->color, false, OpaqueOf(image.sprite, plan->pixels)});
   return footprint;
@@ -181,7 +183,7 @@ Footprint Renderer::SpriteFootprint(const SpriteRenderer& sprite, const Affine& 
   Footprint footprint = CopyFootprint(toPixels, {0, 0, size.x, size.y}, pixels, sprite.flipX, settling);
   Color color = sprite.color;
   color.a *= alpha;
-  if (!settling)
+  if (coversWanted_ && !settling)
     footprint.opaque =
         OpaquePart(toPixels, {0, 0, size.x, size.y}, pixels, {color, sprite.flipX, OpaqueOf(sprite.sprite, pixels)});
   return footprint;
