@@ -168,7 +168,7 @@ Footprint Renderer::ImageFootprint(const Image& image, const Affine& toPixels, V
   const SDL_Rect source = FillSource(image, *plan, plan->pixels, where);
   Footprint footprint = CopyFootprint(
       toPixels, where, sprite ? std::optional(SDL_Point{source.w, source.h}) : std::nullopt, false, settling);
-  if (!sprite && ToByte(plan->color.a) == SDL_ALPHA_OPAQUE && DrawsUpright(toPixels))
+  if (coversWanted_ && !sprite && ToByte(plan->color.a) == SDL_ALPHA_OPAQUE && DrawsUpright(toPixels))
     footprint.opaque = footprint.bounds;
   if (coversWanted_ && sprite && !settling && plan->fill >= 1)
     footprint.opaque =
