@@ -32,16 +32,14 @@ void DrawUpright(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* s
   SDL_Rect whole{0, 0, 0, 0};
   SDL_QueryTexture(texture, nullptr, nullptr, &whole.w, &whole.h);
   if (source) whole = *source;
-  SDL_Rect core{};
-  const bool full = ToByte(tint.color.a) == SDL_ALPHA_OPAQUE && !tint.flipX;
-  if (full && SDL_IntersectRect(&tint.opaque, &whole, &core) && SDL_RectEquals(&core, &whole))
-    return Copy(renderer, texture, whole, dst, SDL_BLENDMODE_NONE);
-  const bool ownSize = dst.w == whole.w && dst.h == whole.h;
-  if (!full || !ownSize || core.w * core.h < kMinCopiedPixels) {
+  const SDL_Rect copied = CopiedPart(whole, dst, tint);
+  if (SDL_RectEquals(&copied, &dst)) return Copy(renderer, texture, whole, dst, SDL_BLENDMODE_NONE);
+  if (SDL_RectEmpty(&copied)) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_RenderCopyEx(renderer, texture, source, &dst, 0, nullptr, tint.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     return;
   }
+  const SDL_Rect core{copied.x - dst.x + whole.x, copied.y - dst.y + whole.y, copied.w, copied.h};
   CopyPart(renderer, texture, whole, dst, core, SDL_BLENDMODE_NONE);
   const int coreBottom = core.y + core.h, coreRight = core.x + core.w;
   const SDL_Rect around[] = {{whole.x, whole.y, whole.w, core.y - whole.y},
@@ -52,6 +50,15 @@ void DrawUpright(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* s
 }
 
 }  // namespace
+
+SDL_Rect CopiedPart(const SDL_Rect& source, const SDL_Rect& dst, const Tint& tint) {
+  SDL_Rect core{};
+  if (ToByte(tint.color.a) != SDL_ALPHA_OPAQUE || tint.flipX || !SDL_IntersectRect(&tint.opaque, &source, &core))
+    return {};
+  if (SDL_RectEquals(&core, &source)) return dst;
+  if (dst.w != source.w || dst.h != source.h || core.w * core.h < kMinCopiedPixels) return {};
+  return {dst.x + core.x - source.x, dst.y + core.y - source.y, core.w, core.h};
+}
 
 SDL_Rect Snapped(const Affine& m, LocalRect r) {
   const Vec2 p0 = m.Apply({r.x, r.y}), p1 = m.Apply({r.x + r.w, r.y + r.h});

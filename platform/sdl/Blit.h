@@ -44,6 +44,9 @@ struct Tint {
   FadedCopies* faded = nullptr;
 };
 
+// The part of `dst` that an upright copy of the texture's source part overwrites without
+// blending, whatever lies under it (empty when all of it is blended).
+SDL_Rect CopiedPart(const SDL_Rect& source, const SDL_Rect& dst, const Tint& tint);
 // Draws the source part of a texture (all of it when null) over the mapped local rectangle.
 // At full alpha, upright and unmirrored, the opaque part of a texture is copied without
 // blending when the copy is exact (the whole texture is opaque, or it is drawn at its own

@@ -12,7 +12,8 @@ namespace pelloran::sdl {
 // touch. A `whole` item must be drawn without a clip cutting it (a stretched copy
 // samples differently when cut); a `settling` one looks different next frame
 // though its inputs stay (a sprite drawn from another size's texture); a `faded` one
-// is drawn with a tint or a fade, which the window may draw through a copy.
+// is drawn with a tint or a fade, which the window may draw through a copy. `opaque`
+// is the part of its pixels it overwrites whatever lies under them.
 struct DrawItem {
   uint64_t key = 0;
   uint64_t look = 0;
@@ -20,6 +21,7 @@ struct DrawItem {
   bool whole = false;
   bool settling = false;
   bool faded = false;
+  SDL_Rect opaque{};
 };
 
 // The pixels one component may touch, and how it must be drawn (as in DrawItem).
@@ -27,6 +29,7 @@ struct Footprint {
   SDL_Rect bounds{};
   bool whole = false;
   bool settling = false;
+  SDL_Rect opaque{};
 };
 
 // Disjoint pixel rectangles of the target that must be drawn again: a rectangle

@@ -31,7 +31,11 @@ void Renderer::DrawFrame(const DrawOptions& options) {
   ApplyUiLayout();
   noticeShows_ = saveNotice_.Update();
   BeginFrame(options);
+  coversWanted_ = true;
+  FindCovers(Record({}), {});
   Paint({});
+  covers_.clear();
+  coversWanted_ = false;
   stale_ = true;  // the window's next frame cannot build on this one
 }
 

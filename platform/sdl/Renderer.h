@@ -41,6 +41,9 @@ LocalRect FitAspect(LocalRect box, const std::optional<Vec2>& natural);
 // The part of a raster of `texels` that a horizontal or vertical fill shows, and where it goes.
 SDL_Rect FillSource(const Image& image, const ImagePlan& plan, SDL_Point texels, LocalRect& where);
 
+// The parts of `rect` outside `hole`: up to four bands, none of them empty.
+std::vector<SDL_Rect> Around(const SDL_Rect& rect, const SDL_Rect& hole);
+
 // The width of an input field's caret after its text, in the text's units.
 float CaretWidth(const Text& text);
 
@@ -102,15 +105,21 @@ class Renderer {
   void RecordGraphics(GameObject& object, const Affine& toPixels, Vec2 size, const Context& context);
   Footprint ImageFootprint(const Image& image, const Affine& toPixels, Vec2 size, float alpha);
   Footprint SpriteFootprint(const SpriteRenderer& sprite, const Affine& toPixels, Vec2 size, float alpha);
+  SDL_Rect OpaqueOf(const SpriteRef& sprite, SDL_Point pixels) const;
   Footprint TextFootprint(const Text& text, const Affine& toPixels, Vec2 size, bool caret);
   // Draws once with the context's clip, or, while only the damage is drawn again, once
-  // for each damaged rectangle the component's footprint reaches, clipped to it.
+  // for each damaged rectangle the component's footprint reaches, clipped to it. In a
+  // frame drawn whole, an item is drawn only around what a later item covers opaquely.
   template <class Where, class Draw>
   void InDamage(const std::optional<SDL_Rect>& clip, Where where, Draw draw) {
-    if (!damage_) return draw(clip);
+    const SDL_Rect* cover = CoverOfItem();
+    if (!damage_ && (!cover || !clip)) return draw(clip);
     const SDL_Rect bounds = where();
-    for (const SDL_Rect& rect : damage_->rects())
-      if (const auto part = Intersect(clip, rect); SDL_HasIntersection(&bounds, &*part)) draw(part);
+    for (const SDL_Rect& rect : damage_ ? damage_->rects() : std::vector{*clip}) {
+      const SDL_Rect inside = *Intersect(clip, rect);
+      for (const SDL_Rect& part : cover ? Around(inside, *cover) : std::vector{inside})
+        if (SDL_HasIntersection(&bounds, &part)) draw(part);
+    }
   }
   Context CanvasContext() const;
   void DrawTree(GameObject& object, Placement placement, const Context& context);
@@ -130,6 +139,11 @@ class Renderer {
   void NoteExit(GameObject& object, const Placement& placement, const Context& context);
   void DrawExits();
   void RecordMaskedChildren(GameObject& object, const Placement& placement, const Context& context);
+  // In a frame drawn whole, for each item the opaque part of a later one drawn with it that
+  // hides it (that part of it need not be drawn); the `skipped` items are not drawn.
+  void FindCovers(std::span<const DrawItem> items, const std::vector<bool>& skipped);
+  // The cover of the walk's last item; null when nothing covers it.
+  const SDL_Rect* CoverOfItem() const;
   // Counts the walk's next item; true when it is one of those drawn now.
   bool TakeItem();
   void Walk(std::span<GameObject* const> overlays);
@@ -181,6 +195,8 @@ class Renderer {
   size_t item_ = 0;
   const std::vector<bool>* select_ = nullptr;
   bool selected_ = true;
+  std::vector<SDL_Rect> covers_;
+  bool coversWanted_ = false;  // the walk that records items finds their opaque parts
 };
 
 }  // namespace pelloran::sdl

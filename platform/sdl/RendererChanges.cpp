@@ -39,6 +39,20 @@ Footprint CopyFootprint(const Affine& toPixels, LocalRect where, std::optional<S
   return {dst, !exact, settling};
 }
 
+// The pixels an upright copy of a sprite's raster writes without blending. A tint is
+// left out: the window may blend a tinted picture through a copy of its own.
+SDL_Rect OpaquePart(const Affine& toPixels, LocalRect where, SDL_Point texels, const Tint& tint) {
+  const Color& c = tint.color;
+  if (!DrawsUpright(toPixels) || ToByte(c.r) < 255 || ToByte(c.g) < 255 || ToByte(c.b) < 255) return {};
+  return CopiedPart({0, 0, texels.x, texels.y}, Snapped(toPixels, where), tint);
+}
+
+DamageRegion WholeOutput(const SDL_Rect& output) {
+  DamageRegion damage;
+  damage.Add(output);
+  return damage;
+}
+
 }  // namespace
 
 bool Renderer::DrawChangedFrame(const DrawOptions& options, std::span<GameObject* const> overlays) {
@@ -48,30 +62,31 @@ bool Renderer::DrawChangedFrame(const DrawOptions& options, std::span<GameObject
   SDL_Point size{};
   SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
   if (faded_) PrepareClips(size);  // the window's drawing; screenshots rasterise each size as it shows
+  const bool full = stale_ || size.x != shownSize_.x || size.y != shownSize_.y;
+  coversWanted_ = full;
   std::vector<DrawItem> next = Record(overlays);
   ++frame_;
-  const bool full = stale_ || size.x != shownSize_.x || size.y != shownSize_.y;
+  const SDL_Rect output{0, 0, size.x, size.y};
+  // Items that kept their look stay still though the target lost its pixels.
   std::vector<bool> changed(next.size(), true);
-  DamageRegion damage = full ? DamageRegion{} : FindDamage(shown_, next, {0, 0, size.x, size.y}, changed);
+  DamageRegion damage = FindDamage(shown_, next, output, changed);
   NoteChanges(next, changed);
   if (!full && damage.empty()) return false;
-  if (full) {
-    layered_.clear();
-    if (layer_) SDL_DestroyTexture(layer_);
-    layer_ = nullptr;
-    inLayer_.assign(next.size(), false);
-  } else {
-    UpdateLayer(next, size, overlays);
-    GrowToWholeItems(damage, next, inLayer_);
-  }
-  damage_ = full ? nullptr : &damage;
+  UpdateLayer(next, size, overlays);
+  if (full) damage = WholeOutput(output);
+  GrowToWholeItems(damage, next, inLayer_);
+  // A frame drawn whole without a layer clears the whole target, the letterbox bars with it.
+  damage_ = full && layered_.empty() ? nullptr : &damage;
+  if (full) FindCovers(next, inLayer_);
   Paint(overlays);
   damage_ = nullptr;
+  covers_.clear();
+  coversWanted_ = false;
   inexact_.clear();
   if (faded_)
     for (const DrawItem& item : next)
       if (item.settling || item.faded) inexact_.push_back(item.bounds);
-  lastDamage_ = damage.rects();
+  lastDamage_ = full ? std::vector<SDL_Rect>{} : damage.rects();
   shown_ = std::move(next);
   shownSize_ = size;
   stale_ = false;
@@ -96,7 +111,7 @@ void Renderer::RecordGraphics(GameObject& object, const Affine& toPixels, Vec2 s
     hash << toPixels << size << context.alpha << context.clip;
     const bool faded = tint.r < 1 || tint.g < 1 || tint.b < 1 || tint.a * context.alpha < 1;
     record_->push_back({KeyOf(object, slot), hash.value(), Clipped(footprint.bounds, context.clip), footprint.whole,
-                        footprint.settling, faded});
+                        footprint.settling, faded, Clipped(footprint.opaque, context.clip)});
   };
   if (const auto* image = object.GetComponent<Image>(); image && image->enabled()) {
     FrameHash hash;
@@ -151,15 +166,31 @@ Footprint Renderer::ImageFootprint(const Image& image, const Affine& toPixels, V
   if (plan->radial) return {Grown(Bounds(toPixels, plan->where), 2), true, settling};
   LocalRect where;
   const SDL_Rect source = FillSource(image, *plan, plan->pixels, where);
-  return CopyFootprint(toPixels, where, sprite ? std::optional(SDL_Point{source.w, source.h}) : std::nullopt, false,
-                       settling);
+  Footprint footprint = CopyFootprint(
+      toPixels, where, sprite ? std::optional(SDL_Point{source.w, source.h}) : std::nullopt, false, settling);
+  if (coversWanted_ && !sprite && ToByte(plan->color.a) == SDL_ALPHA_OPAQUE && DrawsUpright(toPixels))
+    footprint.opaque = footprint.bounds;
+  if (coversWanted_ && sprite && !settling && plan->fill >= 1)
+    footprint.opaque =
+        OpaquePart(toPixels, where, plan->pixels, {plan->color, false, OpaqueOf(image.sprite, plan->pixels)});
+  return footprint;
 }
 
 Footprint Renderer::SpriteFootprint(const SpriteRenderer& sprite, const Affine& toPixels, Vec2 size, float alpha) {
   if (sprite.sprite.empty() || sprite.color.a * alpha <= 0) return {};
   const SDL_Point pixels = PixelSize(toPixels, size.x, size.y);
   const bool settling = !sprites_.Ready(sprite.sprite.path, pixels.x, pixels.y);
-  return CopyFootprint(toPixels, {0, 0, size.x, size.y}, pixels, sprite.flipX, settling);
+  Footprint footprint = CopyFootprint(toPixels, {0, 0, size.x, size.y}, pixels, sprite.flipX, settling);
+  Color color = sprite.color;
+  color.a *= alpha;
+  if (coversWanted_ && !settling)
+    footprint.opaque =
+        OpaquePart(toPixels, {0, 0, size.x, size.y}, pixels, {color, sprite.flipX, OpaqueOf(sprite.sprite, pixels)});
+  return footprint;
+}
+
+SDL_Rect Renderer::OpaqueOf(const SpriteRef& sprite, SDL_Point pixels) const {
+  return sprites_.OpaqueOf(sprite.path, pixels.x, pixels.y);
 }
 
 Footprint Renderer::TextFootprint(const Text& text, const Affine& toPixels, Vec2 size, bool caret) {

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "platform/sdl/Renderer.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Image.h"
@@ -20,6 +22,45 @@ bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
 }
 
 }  // namespace
+
+std::vector<SDL_Rect> Around(const SDL_Rect& rect, const SDL_Rect& hole) {
+  SDL_Rect inside{};
+  if (!SDL_IntersectRect(&rect, &hole, &inside)) return {rect};
+  const int bottom = rect.y + rect.h, right = rect.x + rect.w;
+  const int insideBottom = inside.y + inside.h, insideRight = inside.x + inside.w;
+  const SDL_Rect bands[] = {{rect.x, rect.y, rect.w, inside.y - rect.y},
+                            {rect.x, insideBottom, rect.w, bottom - insideBottom},
+                            {rect.x, inside.y, inside.x - rect.x, inside.h},
+                            {insideRight, inside.y, right - insideRight, inside.h}};
+  std::vector<SDL_Rect> parts;
+  for (const SDL_Rect& band : bands)
+    if (!SDL_RectEmpty(&band)) parts.push_back(band);
+  return parts;
+}
+
+// A later item's opaque part is copied over whatever lies under it, so the pixels of an
+// item inside it are never seen. A whole item (stretched, turned, text) cannot be cut: it
+// is left out only when all of it lies inside.
+void Renderer::FindCovers(std::span<const DrawItem> items, const std::vector<bool>& skipped) {
+  covers_.assign(items.size(), SDL_Rect{});
+  std::vector<SDL_Rect> above;
+  for (size_t i = items.size(); i-- > 0;) {
+    const DrawItem& item = items[i];
+    int hidden = 0;
+    for (const SDL_Rect& opaque : above) {
+      SDL_Rect part{};
+      if (!SDL_IntersectRect(&opaque, &item.bounds, &part) || (item.whole && !SDL_RectEquals(&part, &item.bounds)))
+        continue;
+      if (part.w * part.h > hidden) hidden = part.w * part.h, covers_[i] = opaque;
+    }
+    if (!SDL_RectEmpty(&item.opaque) && !(i < skipped.size() && skipped[i])) above.push_back(item.opaque);
+  }
+}
+
+const SDL_Rect* Renderer::CoverOfItem() const {
+  if (item_ == 0 || item_ > covers_.size() || SDL_RectEmpty(&covers_[item_ - 1])) return nullptr;
+  return &covers_[item_ - 1];
+}
 
 // A full-screen opaque background overwrites every pixel of the canvas: clearing it
 // first would be a frame's worth of memory written for nothing. The bars beside the

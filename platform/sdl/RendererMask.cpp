@@ -70,7 +70,10 @@ void Renderer::DrawMaskLayer(GameObject& object, const Placement& placement, con
   const std::vector<bool>* select = select_;
   const bool selected = selected_;
   Select(nullptr, true);
+  std::vector<SDL_Rect> covers;  // the frame's, not the layer's
+  covers.swap(covers_);
   DrawChildren(object, placement, {shift * context.view, 1, SDL_Rect{0, 0, box.w, box.h}});
+  covers.swap(covers_);
   item_ = item;
   Select(select, selected);
 

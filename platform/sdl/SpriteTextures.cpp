@@ -87,6 +87,11 @@ bool SpriteTextures::Ready(const std::string& path, int width, int height) {
   return true;
 }
 
+SDL_Rect SpriteTextures::OpaqueOf(const std::string& path, int width, int height) const {
+  const auto it = textures_.find(Key{path, width, height});
+  return it == textures_.end() ? SDL_Rect{} : it->second.sprite.opaque;
+}
+
 bool SpriteTextures::ShouldRasterNow(const Key& key, const void* owner) {
   if (!settleSizes_) return true;
   const auto& [path, width, height] = key;

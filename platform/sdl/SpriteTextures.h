@@ -43,6 +43,8 @@ class SpriteTextures {
   // Whether Get would give the sprite's own raster of that size (or, for a missing
   // sprite, nothing) without rasterising; a raster found counts as drawn this frame.
   bool Ready(const std::string& path, int width, int height);
+  // The opaque part of the sprite's raster of that size; empty when it has none yet.
+  SDL_Rect OpaqueOf(const std::string& path, int width, int height) const;
   // Rasterises the sprite at that size now unless it has that raster, and keeps it
   // whatever the budget until ReleasePrepared: a character's frames are ready before
   // they show. Prepared rasters hold at most half the budget; beyond, nothing is prepared.

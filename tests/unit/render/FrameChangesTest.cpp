@@ -52,8 +52,8 @@ class WindowFrames : public RenderFixture {
  protected:
   // Loads the scene and lets it stand long enough for what stands still to go into
   // the window's layer.
-  void Load(const std::string& scene) {
-    DrawScene(scene);
+  void Load(const std::string& scene, int width = 360, int height = 640) {
+    DrawScene(scene, width, height);
     if (GameObject* pulse = Engine::Get().FindByPath("Stage/Pulse")) pulse->SetActive(false);  // moves every frame
     Advance(kFrame);
     ASSERT_TRUE(canvas_->DrawIfChanged()) << "the first frame is always drawn";
@@ -169,6 +169,53 @@ TEST_F(WindowFrames, AnInvalidatedFrameIsDrawnThoughNothingChanged) {
   canvas_->renderer().Invalidate();
   EXPECT_TRUE(canvas_->DrawIfChanged());
   EXPECT_FALSE(canvas_->DrawIfChanged());
+}
+
+// A frame drawn whole (the window uncovered, a scene cross-fading over it) copies the
+// still items from the layer and draws only the rest over them; every pixel of the
+// target is written again, the letterbox bars included.
+class FramesDrawnWhole : public WindowFrames {
+ protected:
+  void SetUp() override {
+    WindowFrames::SetUp();
+    Load("RenderImages", 400, 640);  // bars of 20 pixels on the left and the right
+  }
+  // The window's pixels lost, then the next frame drawn.
+  bool DrawAfterLosingThePixels() {
+    SDL_Renderer* sdl = canvas_->renderer().sdl();
+    SDL_SetRenderDrawColor(sdl, 255, 255, 255, 255);
+    SDL_RenderClear(sdl);
+    canvas_->renderer().Invalidate();
+    Advance(kFrame);
+    return canvas_->DrawIfChanged();
+  }
+};
+
+TEST_F(FramesDrawnWhole, ComeFromTheLayerOfStillItemsAndWriteEveryPixel) {
+  ASSERT_TRUE(DrawAfterLosingThePixels());
+  EXPECT_GT(canvas_->renderer().layeredItems(), 0u) << "items that stood still were not kept";
+  EXPECT_TRUE(canvas_->renderer().lastDamage().empty()) << "a frame drawn whole reports damage";
+  EXPECT_TRUE(LooksDrawnWhole());
+  ASSERT_TRUE(DrawAfterLosingThePixels());
+  EXPECT_TRUE(LooksDrawnWhole()) << "drawn whole again from the same layer";
+  EXPECT_EQ(canvas_->PixelAt(5, 320) & 0xFFFFFF, 0u) << "left bar";
+  Advance(kFrame);
+  EXPECT_FALSE(canvas_->DrawIfChanged()) << "the frame after it was drawn again";
+}
+
+// Items of the layer that change in the very frame that is drawn whole are drawn as they
+// are now, from the layer brought up to date or over it, never as the layer last held them.
+TEST_F(FramesDrawnWhole, ShowWhatChangedUnderTheLayersItems) {
+  ASSERT_TRUE(DrawAfterLosingThePixels());
+  ASSERT_GT(canvas_->renderer().layeredItems(), 0u);
+  Of<Image>("Stage/Tinted").color.g = 0.2f;
+  At("Stage/Coin").rect.anchoredPosition.x -= 40;
+  Engine::Get().Destroy(&At("Stage/Gauge"));
+  ASSERT_TRUE(DrawAfterLosingThePixels());
+  EXPECT_TRUE(LooksDrawnWhole());
+  for (int frame = 0; frame < 40; ++frame) Advance(kFrame), canvas_->DrawIfChanged();
+  ASSERT_TRUE(DrawAfterLosingThePixels());
+  EXPECT_TRUE(LooksDrawnWhole()) << "once the changed items have gone into the layer";
 }
 
 TEST_F(WindowFrames, AFrameDrawnAfterAChangeLooksLikeAFullDraw) {
