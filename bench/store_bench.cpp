@@ -1,7 +1,8 @@
 // Main-thread write latency of the preferences store, beside plain SQLite (WAL, synchronous=NORMAL,
-// automatic checkpoints) and a bare pwrite in the same run, at three paces: back to back, one write
-// per 16 ms frame, and bursts of ten writes per frame. Reads come last. Files go next to this
-// executable, on the real disk rather than a memory file system.
+// automatic checkpoints) and a bare pwrite in the same run, at four paces: back to back, one write
+// per 16 ms frame, bursts of ten writes per frame, and one write every six frames. Then reads, an open of a store whose
+// journal is full of records the file already holds, and what the writer thread costs while the game writes nothing.
+// Files go next to this executable, on the real disk rather than a memory file system.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -11,8 +12,10 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -31,10 +34,13 @@ constexpr auto kFrame = std::chrono::milliseconds(16);
 struct Pace {
   int writes;
   int perFrame;  // 0: back to back
+  int framesApart = 1;
 };
 constexpr Pace kBackToBack{20000, 0};
 constexpr Pace kOnePerFrame{2000, 1};
 constexpr Pace kBursts{5000, 10};
+// Far enough apart that the writer falls asleep between writes, as in a game between spins.
+constexpr Pace kOneEverySixFrames{200, 1, 6};
 
 const std::vector<std::string>& Keys() {
   static const std::vector<std::string> keys = [] {
@@ -84,7 +90,7 @@ void TimeWrites(benchmark::State& state, const Pace& pace, Design design) {
   for (auto _ : state) {
     for (int i = 0; i < pace.writes; ++i) {
       if (pace.perFrame && i % pace.perFrame == 0) {
-        nextFrame += kFrame;
+        nextFrame += kFrame * pace.framesApart;
         std::this_thread::sleep_until(nextFrame);
       }
       const auto start = Clock::now();
@@ -193,6 +199,80 @@ void BM_PrefsStoreRead(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(store.GetInt(Keys()[i++ % kKeys]));
 }
 
+// Enough one-int writes to fill both halves of the journal; a flush now and then keeps the writer
+// close enough behind that a half is free whenever the journal needs it.
+void FillTheJournal(PrefsStore& store) {
+  constexpr int kWrites = 70000;
+  for (int i = 0; i < kWrites; ++i) {
+    store.SetInt(Keys()[static_cast<size_t>(i % kKeys)], i);
+    if (i % 1000 == 0) store.Flush();
+  }
+  store.Flush();
+}
+
+// The time PrefsStore::Open takes when nothing needs replaying: the journal's records are all in the
+// file already.
+void BM_OpenWithAFullJournal(benchmark::State& state) {
+  const auto file = FreshDirectory("prefs_store_open") / "prefs.db";
+  {
+    PrefsStore store;
+    if (!store.Open(file)) return state.SkipWithError("the store could not be opened");
+    FillTheJournal(store);
+    if (store.LastWriteFailed()) return state.SkipWithError("the journal overflowed");
+  }
+  for (auto _ : state) {
+    auto store = std::make_unique<PrefsStore>();
+    if (!store->Open(file)) return state.SkipWithError("the store could not be opened again");
+    state.PauseTiming();
+    store.reset();
+    state.ResumeTiming();
+  }
+}
+
+std::set<std::string> ThreadIds() {
+  std::set<std::string> ids;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) ids.insert(entry.path().filename());
+  return ids;
+}
+
+// A thread's wake-ups (voluntary context switches) and CPU time in nanoseconds, from the kernel.
+struct ThreadCost {
+  double wakeUps = 0;
+  double cpuNanoseconds = 0;
+};
+
+ThreadCost CostOf(const std::string& threadId) {
+  const std::filesystem::path task = std::filesystem::path("/proc/self/task") / threadId;
+  ThreadCost cost;
+  std::ifstream status(task / "status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("voluntary_ctxt_switches:", 0) == 0) cost.wakeUps = std::stod(line.substr(line.find(':') + 1));
+  std::ifstream(task / "schedstat") >> cost.cpuNanoseconds;
+  return cost;
+}
+
+// The writer thread over ten seconds in which the game writes nothing, starting just after a write.
+void BM_WriterWhileIdle(benchmark::State& state) {
+  constexpr auto kIdle = std::chrono::seconds(10);
+  const auto file = FreshDirectory("prefs_store_idle") / "prefs.db";
+  const auto before = ThreadIds();
+  PrefsStore store;
+  if (!store.Open(file)) return state.SkipWithError("the store could not be opened");
+  std::vector<std::string> started;
+  std::ranges::set_difference(ThreadIds(), before, std::back_inserter(started));
+  if (started.size() != 1) return state.SkipWithError("the store did not start exactly one thread");
+  for (auto _ : state) {
+    store.SetInt(Keys()[0], 1);
+    store.Flush();
+    const ThreadCost start = CostOf(started[0]);
+    std::this_thread::sleep_for(kIdle);
+    const ThreadCost end = CostOf(started[0]);
+    const double seconds = std::chrono::duration<double>(kIdle).count();
+    state.counters["wake_ups_per_s"] = (end.wakeUps - start.wakeUps) / seconds;
+    state.counters["cpu_percent"] = (end.cpuNanoseconds - start.cpuNanoseconds) / (seconds * 1e7);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -200,7 +280,13 @@ int main(int argc, char** argv) {
   Register("back_to_back", kBackToBack);
   Register("one_per_16ms_frame", kOnePerFrame);
   Register("bursts_of_10_per_frame", kBursts);
+  Register("one_per_6_frames", kOneEverySixFrames);
   benchmark::RegisterBenchmark("Read/our_store", BM_PrefsStoreRead)->Unit(benchmark::kNanosecond);
+  benchmark::RegisterBenchmark("Open/full_journal_nothing_to_replay", BM_OpenWithAFullJournal)
+      ->Iterations(20)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
+  benchmark::RegisterBenchmark("Idle/writer_thread_10s", BM_WriterWhileIdle)->Iterations(1)->UseRealTime();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -55,10 +55,28 @@ std::optional<FoundRecord> RecordAt(const char* half, size_t offset, uint64_t le
   if (header.size == 0 || header.size > Journal::kHalfBytes - offset - kHeaderBytes || header.sequence < least)
     return std::nullopt;
   const char* payload = half + offset + kHeaderBytes;
+  if (!StartsLikeChanges(payload, header.size)) return std::nullopt;
   if (Checksum(header.size, header.sequence, payload) != header.checksum) return std::nullopt;
   auto changes = DecodeChanges(payload, header.size);
   if (!changes) return std::nullopt;
   return FoundRecord{{header.sequence, std::move(*changes)}, offset + Padded(kHeaderBytes + header.size)};
+}
+
+// A record that the store file already holds, passed by its header alone when the record after it
+// goes on with the next number: a damaged size or number would not lead there, and a damaged payload
+// costs nothing that the file lacks. Anything else is read and checked whole.
+std::optional<FoundRecord> AppliedRecordAt(const char* half, size_t offset, uint64_t least, uint64_t applied) {
+  RecordHeader header;
+  std::memcpy(&header, half + offset, kHeaderBytes);
+  if (header.size == 0 || header.size > Journal::kHalfBytes - offset - kHeaderBytes || header.sequence < least ||
+      header.sequence > applied)
+    return std::nullopt;
+  const size_t end = offset + Padded(kHeaderBytes + header.size);
+  if (end + kHeaderBytes > Journal::kHalfBytes) return std::nullopt;
+  RecordHeader next;
+  std::memcpy(&next, half + end, kHeaderBytes);
+  if (next.size == 0 || next.sequence != header.sequence + 1) return std::nullopt;
+  return FoundRecord{{header.sequence, {}}, end};
 }
 
 bool IsEndMark(const char* half, size_t offset) {
@@ -75,13 +93,15 @@ std::optional<FoundRecord> NextRecordAfter(const char* half, size_t offset, uint
   return std::nullopt;
 }
 
-// The run of records at the start of one half, read past any damaged record.
-HalfScan ScanHalf(const char* half) {
+// The run of records at the start of one half, read past any damaged record; those up to `applied`
+// come back without their changes.
+HalfScan ScanHalf(const char* half, uint64_t applied) {
   HalfScan scan;
   size_t offset = 0;
   while (offset + kHeaderBytes <= Journal::kHalfBytes) {
     const uint64_t least = scan.records.empty() ? 1 : scan.records.back().set.sequence + 1;
-    auto record = RecordAt(half, offset, least);
+    auto record = AppliedRecordAt(half, offset, least, applied);
+    if (!record) record = RecordAt(half, offset, least);
     if (!record) record = NextRecordAfter(half, offset, least);
     if (!record) {
       scan.damagedEnd = !IsEndMark(half, offset);
@@ -131,7 +151,10 @@ std::vector<ChangeSet> Pending(std::vector<FoundRecord> all, std::optional<uint6
 
 using HalfScans = std::array<HalfScan, 2>;
 
-HalfScans ScanHalves(const char* map) { return {ScanHalf(map), ScanHalf(map + Journal::kHalfBytes)}; }
+// With no `applied` (a store file rebuilt from a damaged one), every record is read and checked.
+HalfScans ScanHalves(const char* map, std::optional<uint64_t> applied) {
+  return {ScanHalf(map, applied.value_or(0)), ScanHalf(map + Journal::kHalfBytes, applied.value_or(0))};
+}
 
 uint64_t LastSequence(const HalfScan& scan) { return scan.records.empty() ? 0 : scan.records.back().set.sequence; }
 
@@ -212,7 +235,7 @@ std::vector<ChangeSet> Journal::Read(const std::filesystem::path& file, std::opt
     done += static_cast<size_t>(got);
   }
   close(fd);
-  return PendingIn(ScanHalves(bytes.data()), applied, note);
+  return PendingIn(ScanHalves(bytes.data(), applied), applied, note);
 }
 
 Journal::Journal(char* map, int lockedFd) : map_(map), lockedFd_(lockedFd) {}
@@ -223,7 +246,7 @@ Journal::~Journal() {
 }
 
 std::vector<ChangeSet> Journal::Recover(std::optional<uint64_t> applied, std::string& note) {
-  HalfScans halves = ScanHalves(map_);
+  HalfScans halves = ScanHalves(map_, applied);
   uint64_t newest = applied.value_or(0);
   for (int half = 0; half < 2; ++half) {
     const HalfScan& scan = halves[static_cast<size_t>(half)];

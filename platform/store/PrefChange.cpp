@@ -86,6 +86,14 @@ void EncodeChanges(const std::vector<PrefChange>& changes, std::string& out) {
   }
 }
 
+bool StartsLikeChanges(const char* data, size_t size) {
+  Reader in(data, size);
+  uint32_t count = 0;
+  uint8_t kind = 0;
+  if (!in.Get(count) || count > size) return false;
+  return count == 0 || (in.Get(kind) && kind >= 1 && kind <= 3);
+}
+
 std::optional<std::vector<PrefChange>> DecodeChanges(const char* data, size_t size) {
   Reader in(data, size);
   uint32_t count = 0;

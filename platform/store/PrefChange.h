@@ -25,6 +25,9 @@ struct ChangeSet {
 // bytes are not a whole list.
 void EncodeChanges(const std::vector<PrefChange>& changes, std::string& out);
 std::optional<std::vector<PrefChange>> DecodeChanges(const char* data, size_t size);
+// A first look at bytes that may hold a change list, cheap enough for every 8-byte step of a scan
+// past damage: false only when DecodeChanges would refuse them.
+bool StartsLikeChanges(const char* data, size_t size);
 
 // Applies a change to values in memory, as the store's map holds them.
 template <class Map>

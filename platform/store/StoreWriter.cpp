@@ -1,6 +1,8 @@
 #include "platform/store/StoreWriter.h"
 
+#include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace pelloran {
 
@@ -23,8 +25,18 @@ StoreWriter::~StoreWriter() {
 }
 
 void StoreWriter::Push(ChangeSet set) {
+  bool wake = false;
+  {
+    std::lock_guard lock(mutex_);
+    incoming_.push_back(std::move(set));
+    wake = std::exchange(asleep_, false);
+  }
+  if (wake) wake_.notify_one();
+}
+
+bool StoreWriter::asleep() {
   std::lock_guard lock(mutex_);
-  incoming_.push_back(std::move(set));
+  return asleep_ && deadlineless_;
 }
 
 bool StoreWriter::Flush() {
@@ -45,14 +57,14 @@ void StoreWriter::Run() {
     std::vector<ChangeSet> taken;
     {
       std::unique_lock lock(mutex_);
-      wake_.wait_for(lock, saving() ? std::chrono::milliseconds(kPollInterval) : kRetryInterval,
-                     [this] { return stopping_ || flushWanted_; });
+      WaitForWork(lock);
       flushWanted_ = false;
       stopping = stopping_;
       taken.swap(incoming_);                // the game's thread waits for no more than this swap
       incoming_.reserve(taken.capacity());  // and finds room for its next records without allocating
       serving = flushesAsked_;
     }
+    quietPolls_ = taken.empty() ? quietPolls_ + 1 : 0;
     std::move(taken.begin(), taken.end(), std::back_inserter(batch_));
     SaveBatch();
     CheckpointWhenDue();
@@ -64,6 +76,38 @@ void StoreWriter::Run() {
     tried_.notify_all();
     if (stopping) return;
   }
+}
+
+void StoreWriter::WaitForWork(std::unique_lock<std::mutex>& lock) {
+  const auto asked = [this] { return stopping_ || flushWanted_; };
+  // A failing batch is retried at its own pace, however many records come meanwhile.
+  if (!saving()) {
+    wake_.wait_for(lock, kRetryInterval, asked);
+    return;
+  }
+  if (quietPolls_ < kQuietPolls) {
+    wake_.wait_for(lock, kPollInterval, asked);
+    return;
+  }
+  const auto woken = [&] { return asked() || !incoming_.empty(); };
+  const auto deadline = OwnDeadline();
+  asleep_ = true;
+  deadlineless_ = !deadline;
+  if (deadline)
+    wake_.wait_until(lock, *deadline, woken);
+  else
+    wake_.wait(lock, woken);
+  asleep_ = false;
+}
+
+// When the writer must wake up by itself: to checkpoint what it has saved (a checkpoint that failed is
+// tried again at the pace of the polls), or to fold in a log that it could not fold in at the start.
+std::optional<std::chrono::steady_clock::time_point> StoreWriter::OwnDeadline() const {
+  const auto now = std::chrono::steady_clock::now();
+  if (!foldedIn_) return now + kRetryInterval;
+  if (applied_.load(std::memory_order_relaxed) > checkpointed_)
+    return std::max(lastCheckpoint_ + kCheckpointAge, now + kPollInterval);
+  return std::nullopt;
 }
 
 void StoreWriter::SaveBatch() {

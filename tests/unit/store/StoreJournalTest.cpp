@@ -289,5 +289,38 @@ TEST_F(StoreJournalDamageTest, EveryIntactRecordComesBackAndEveryLostOneIsToldOf
   }
 }
 
+// At an open, records up to the store file's number are passed by their headers, unchecked. A size
+// damaged so that it leads from one of them past unsaved records to a later record's start must still
+// cost none of those records, nor tell of a loss.
+TEST_F(StoreJournalTest, DamageAmongRecordsTheStoreFileHoldsCostsNoUnsavedRecord) {
+  constexpr uint64_t kWritten = 200;
+  constexpr uint64_t kApplied = 100;
+  {
+    auto journal = OpenJournal();
+    std::string note;
+    journal->Recover(0, note);
+    AppendAll(*journal, 1, kWritten);
+  }
+  const std::string intact = ReadBytes(JournalPath());
+  const auto spans = RecordSpans(intact);
+  ASSERT_EQ(spans.size(), kWritten);
+  std::vector<uint64_t> unsaved;
+  for (uint64_t sequence = kApplied + 1; sequence <= kWritten; ++sequence) unsaved.push_back(sequence);
+  std::mt19937 random(20270103);
+  for (int damageCase = 0; damageCase < 50 && !HasFailure(); ++damageCase) {
+    // The last record the file holds, then any of them, leading to any later record.
+    const size_t from = damageCase == 0 ? kApplied - 1 : random() % kApplied;
+    const size_t to = from + 1 + random() % (kWritten - from - 1);
+    SCOPED_TRACE("record " + std::to_string(spans[from].sequence) + " leads to " + std::to_string(spans[to].sequence));
+    std::string damaged = intact;
+    const auto size = static_cast<uint32_t>(spans[to].begin - spans[from].begin - 16);
+    std::memcpy(damaged.data() + spans[from].begin, &size, sizeof size);
+    WriteBytes(JournalPath(), damaged);
+    std::string note;
+    EXPECT_EQ(Sequences(RecoverAfterRestart(kApplied, &note)), unsaved);
+    EXPECT_EQ(note, "");
+  }
+}
+
 }  // namespace
 }  // namespace pelloran::testing
