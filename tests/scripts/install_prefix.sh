@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The installed game: `cmake --install` into a temporary prefix gives games/pelloran and
-# bin/pelloran-sim, the content under share/pelloran, a desktop entry, its metainfo, an icon,
+# games/pelloran-sim, the content under share/pelloran, a desktop entry, its metainfo, an icon,
 # gzipped manual pages, the copyright and the gzipped changelog; the game started from an unrelated directory,
 # after the prefix has been moved elsewhere, finds its content beside itself and plays; --help,
 # --version and a wrong option answer as a desktop program does.
@@ -14,14 +14,14 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "install_prefix: FAILED: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$work/prefix" > "$work/install.log" || fail "cmake --install: $(cat "$work/install.log")"
-for file in games/pelloran bin/pelloran-sim share/pelloran/scenes/MainScene.json share/pelloran/settings.json \
+for file in games/pelloran games/pelloran-sim share/pelloran/scenes/MainScene.json share/pelloran/settings.json \
             share/applications/pelloran.desktop share/metainfo/pelloran.metainfo.xml \
             share/icons/hicolor/scalable/apps/pelloran.svg share/man/man6/pelloran.6.gz \
-            share/man/man1/pelloran-sim.1.gz share/doc/pelloran/copyright share/doc/pelloran/changelog.gz; do
+            share/man/man6/pelloran-sim.6.gz share/doc/pelloran/copyright share/doc/pelloran/changelog.gz; do
   [ -e "$work/prefix/$file" ] || fail "$file is not installed"
 done
 grep -qx 'Exec=pelloran' "$work/prefix/share/applications/pelloran.desktop" || fail "the desktop entry does not start pelloran"
-for page in man6/pelloran.6.gz man1/pelloran-sim.1.gz; do
+for page in man6/pelloran.6.gz man6/pelloran-sim.6.gz; do
   gzip -t "$work/prefix/share/man/$page" || fail "$page is not gzipped"
 done
 

@@ -34,7 +34,7 @@ answers="$(printf '%s\n' '{"cmd":"tap","path":"MainMenuScreen/Games/Game1"}' '{"
 [ "$(printf '%s\n' "$answers" | tail -n 1)" = '{"ok":true,"scene":"Game1Scene"}' ] ||
   fail "the installed game did not play from its own content without /proc: $answers $(cat "$work/stderr")"
 
-without_proc "$work/prefix/bin/pelloran-sim" --game 2 --players 2 --spins 50 --workers 1 --no-plots \
+without_proc "$work/prefix/games/pelloran-sim" --game 2 --players 2 --spins 50 --workers 1 --no-plots \
   --out "$work/sim" > "$work/sim.log" 2>&1 || fail "the installed simulator did not run without /proc: $(cat "$work/sim.log")"
 grep -q 'results in' "$work/sim.log" || fail "the installed simulator wrote no results: $(cat "$work/sim.log")"
 echo "install_without_proc: the installed game and simulator find their content without /proc"

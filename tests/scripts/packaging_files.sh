@@ -15,7 +15,7 @@ out="$(desktop-file-validate "$packaging/pelloran.desktop" 2>&1)" && [ -z "$out"
   fail "desktop-file-validate: $out"
 out="$(appstreamcli validate --no-net --no-color "$packaging/pelloran.metainfo.xml" 2>&1)" ||
   fail "appstreamcli validate: $out"
-for page in "$source_dir"/docs/man/*.[16]; do
+for page in "$source_dir"/docs/man/*.6; do
   out="$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 > /dev/null)"
   [ -z "$out" ] || fail "$(basename "$page"): $out"
 done
