@@ -1,5 +1,8 @@
 #include "app/Session.h"
 
+#include <SDL2/SDL.h>
+#include <sys/auxv.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -17,17 +20,27 @@
 
 namespace pelloran {
 
-std::string ContentDirectory() {
-  if (const char* dir = std::getenv("PELLORAN_CONTENT_DIR"); dir && *dir) return dir;
+namespace {
+
+// The path the program was started by, as the kernel saw it: unlike argv[0] it names the file
+// that was run, and it is relative only to the working directory the program started in.
+std::filesystem::path StartedPath() {
+  const auto* started = reinterpret_cast<const char*>(getauxval(AT_EXECFN));
+  if (!started) return {};
   std::error_code error;
-  const auto executableDir = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-  for (const auto& candidate : {executableDir / "content", executableDir / ".." / "share" / "pelloran"}) {
-    if (std::filesystem::is_directory(candidate / "scenes", error)) return candidate.lexically_normal().string();
-  }
-  return (executableDir / "content").string();
+  const auto resolved = std::filesystem::canonical(started, error);
+  return error ? std::filesystem::path() : resolved;
 }
 
-namespace {
+// SDL asks the system, which on Linux means /proc: a chroot or a container may not have it.
+std::filesystem::path ExecutableDirectory() {
+  if (char* base = SDL_GetBasePath()) {
+    std::filesystem::path dir(base);
+    SDL_free(base);
+    return dir;
+  }
+  return StartedPath().parent_path();
+}
 
 // A driven run or a script is a test: unless told where, it must not touch the player's own store.
 bool UsesTemporaryStore(const Options& options) {
@@ -42,6 +55,17 @@ std::filesystem::path NewTemporaryDirectory() {
 }
 
 }  // namespace
+
+std::string ContentDirectory() {
+  if (const char* dir = std::getenv("PELLORAN_CONTENT_DIR"); dir && *dir) return dir;
+  const auto executableDir = ExecutableDirectory();
+  std::error_code error;
+  for (const auto& candidate : {executableDir / "content", executableDir / PELLORAN_CONTENT_FROM_EXECUTABLE,
+                                std::filesystem::path(PELLORAN_INSTALLED_CONTENT_DIR)}) {
+    if (std::filesystem::is_directory(candidate / "scenes", error)) return candidate.lexically_normal().string();
+  }
+  return (executableDir / "content").string();
+}
 
 Session::Session(const Options& options) : options_(options) {}
 

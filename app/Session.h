@@ -35,7 +35,8 @@ class Session {
 };
 
 // Where the scenes, prefabs, sprites and animations are: $PELLORAN_CONTENT_DIR, else beside the
-// executable (content/ in the build tree, ../share/pelloran once installed).
+// executable (content/ in the build tree, ../share/pelloran once installed), else where the
+// game was installed to.
 std::string ContentDirectory();
 
 }  // namespace pelloran

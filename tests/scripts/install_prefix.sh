@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The installed game: `cmake --install` into a temporary prefix gives bin/pelloran, its content
-# under share/pelloran, a desktop entry and an icon; the game started from an unrelated directory,
+# The installed game: `cmake --install` into a temporary prefix gives games/pelloran and
+# games/pelloran-sim, the content under share/pelloran, a desktop entry, its metainfo, an icon,
+# gzipped manual pages, the copyright and the gzipped changelog; the game started from an unrelated directory,
 # after the prefix has been moved elsewhere, finds its content beside itself and plays; --help,
 # --version and a wrong option answer as a desktop program does.
 # Usage: install_prefix.sh PATH_TO_PELLORAN   (the build tree is the executable's directory)
@@ -13,15 +14,20 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "install_prefix: FAILED: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$work/prefix" > "$work/install.log" || fail "cmake --install: $(cat "$work/install.log")"
-for file in bin/pelloran share/pelloran/scenes/MainScene.json share/pelloran/settings.json \
-            share/applications/pelloran.desktop share/icons/hicolor/scalable/apps/pelloran.svg; do
+for file in games/pelloran games/pelloran-sim share/pelloran/scenes/MainScene.json share/pelloran/settings.json \
+            share/applications/pelloran.desktop share/metainfo/pelloran.metainfo.xml \
+            share/icons/hicolor/scalable/apps/pelloran.svg share/man/man6/pelloran.6.gz \
+            share/man/man6/pelloran-sim.6.gz share/doc/pelloran/copyright share/doc/pelloran/changelog.gz; do
   [ -e "$work/prefix/$file" ] || fail "$file is not installed"
 done
 grep -qx 'Exec=pelloran' "$work/prefix/share/applications/pelloran.desktop" || fail "the desktop entry does not start pelloran"
+for page in man6/pelloran.6.gz man6/pelloran-sim.6.gz; do
+  gzip -t "$work/prefix/share/man/$page" || fail "$page is not gzipped"
+done
 
 # Moved after installing: nothing may point back at the install prefix or the source tree.
 mv "$work/prefix" "$work/moved"
-installed="$work/moved/bin/pelloran"
+installed="$work/moved/games/pelloran"
 mkdir "$work/elsewhere" "$work/data"
 cd "$work/elsewhere"
 unset PELLORAN_CONTENT_DIR
