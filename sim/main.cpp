@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/Session.h"
+#include "sim/Gnuplot.h"
 #include "sim/Player.h"
 #include "sim/Plots.h"
 #include "sim/Progress.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
   }
   SimConfig config = *parsed.config;
   config.contentDir = pelloran::ContentDirectory();
+  int status = 0;
   try {
     std::printf("policy steps reached by name: live %s\n", Joined(LivePolicySteps()).c_str());
     const int64_t total = static_cast<int64_t>(config.games.size()) * config.players * config.SpinsPerPlayer();
@@ -53,15 +55,19 @@ int main(int argc, char** argv) {
     // Players who ran dry stop early: the rate counts the spins they paid.
     std::printf("%d workers, %lld paid spins in %.1f s, %.0f per second in all\n", config.workers,
                 static_cast<long long>(paid), bar.Seconds(), static_cast<double>(paid) / bar.Seconds());
-    std::string why;
-    if (!config.plots)
+    if (!config.plots) {
       std::printf("plots skipped: --no-plots\n");
-    else if (!DrawPlots(config.outDir, why))
-      std::printf("plots skipped: %s; the CSV files are written\n", why.c_str());
+    } else if (!HasGnuplot()) {
+      std::printf("plots skipped: gnuplot is not installed (Debian package gnuplot-nox); the CSV files are written\n");
+    } else {
+      const auto failures = DrawPlots(config.outDir, results, config.workers);
+      for (const auto& failure : failures) std::fprintf(stderr, "pelloran-sim: plot not drawn: %s\n", failure.c_str());
+      if (!failures.empty()) status = 1;
+    }
     std::printf("results in %s\n", config.outDir.c_str());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "pelloran-sim: %s\n", e.what());
     return 1;
   }
-  return 0;
+  return status;
 }
