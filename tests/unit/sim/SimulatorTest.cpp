@@ -78,7 +78,7 @@ TEST(SimulatorRoutine, EveryStepOfThePlayersRoutineReachesAnOperationOfTheGame) 
 }
 
 TEST_F(SimulatorTest, ShardsInOtherProcessesMergeIntoTheResultsOfOneProcess) {
-  const std::vector<PlayerResult> alone = PlayShard(config_, 0, 1);
+  const std::vector<PlayerResult> alone = PlayInProcess(config_);
   ASSERT_EQ(alone.size(), 6u);
   config_.workers = 4;
   const std::vector<PlayerResult> sharded = PlayAll(config_);
@@ -89,7 +89,7 @@ TEST_F(SimulatorTest, ShardsInOtherProcessesMergeIntoTheResultsOfOneProcess) {
 TEST_F(SimulatorTest, RecordsSurviveTheShardFileAndABrokenLineIsRefused) {
   config_.games = {2};
   config_.players = 2;
-  const auto results = PlayShard(config_, 0, 1);
+  const auto results = PlayInProcess(config_);
   std::stringstream file;
   WriteRecords(file, results);
   EXPECT_EQ(ReadRecords(file), results);
@@ -99,7 +99,7 @@ TEST_F(SimulatorTest, RecordsSurviveTheShardFileAndABrokenLineIsRefused) {
 
 TEST_F(SimulatorTest, TablesHoldOneRowPerGamePerMinuteAndPerWayOfWinning) {
   config_.minutes = 3;
-  const auto results = PlayShard(config_, 0, 1);
+  const auto results = PlayInProcess(config_);
   WriteCsv(config_.outDir, results);
   const auto games = Lines(std::filesystem::path(config_.outDir) / "games.csv");
   ASSERT_EQ(games.size(), 3u);
@@ -180,7 +180,7 @@ std::vector<std::string> Flattened(const std::vector<std::vector<std::string>>& 
 // Four players of two games, so that the balance plot leaves one of each game out.
 TEST_F(SimulatorTest, ThePlotsFilesHoldWhatTheTablesSayAndOnlyWhatThePlotsShow) {
   config_.players = 4;
-  const auto results = PlayShard(config_, 0, 1);
+  const auto results = PlayInProcess(config_);
   WriteCsv(config_.outDir, results);
   WriteLevelCurve(config_.outDir, results);
   for (const Plot& plot : Plots(results)) WritePlotData(config_.outDir, plot);
@@ -211,7 +211,7 @@ TEST_F(SimulatorTest, ThePlotsFilesHoldWhatTheTablesSayAndOnlyWhatThePlotsShow) 
 
 TEST_F(SimulatorTest, EveryPlotIsDrawnAsPngAndSvgFromItsOwnFile) {
   if (!HasGnuplot()) GTEST_SKIP() << "gnuplot is not installed";
-  const auto results = PlayShard(config_, 0, 1);
+  const auto results = PlayInProcess(config_);
   std::filesystem::create_directories(config_.outDir);
   EXPECT_EQ(DrawPlots(config_.outDir, results, 3), std::vector<std::string>{});
   for (const char* name : {"returns", "balance", "levels", "level3"})
