@@ -11,7 +11,8 @@ run=${SIM_RUN:---game all --players 64 --spins 20000 --coins 1000000000}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
-# Runs the simulator on $1 workers into $out/w$1; prints its wall time, the time its workers played and the load.
+# Runs the simulator on $1 workers into $out/w$1; prints its wall time, the time its workers played and the load,
+# and leaves the wall time in $seconds.
 timed_run() {
   local load start end
   load=$(cut -d' ' -f1 /proc/loadavg)
@@ -22,14 +23,16 @@ timed_run() {
   local played
   played=$(sed -n 's/.* paid spins in \([0-9.]*\) s.*/\1/p' "$out/log")
   echo "$start $end $played $load" | awk -v w="$1" \
-    '{ printf "%2d workers: %6.2f s in all, %6.2f s played, %5.2f s after (load average %s)\n", w, $2 - $1, $3, $2 - $1 - $3, $4 }' >&2
-  echo "$start $end" | awk '{ print $2 - $1 }'
+    '{ printf "%2d workers: %6.2f s in all, %6.2f s played, %5.2f s after (load average %s)\n", w, $2 - $1, $3, $2 - $1 - $3, $4 }'
+  seconds=$(echo "$start $end" | awk '{ print $2 - $1 }')
 }
 
-echo "pelloran-sim $run" >&2
+echo "pelloran-sim $run"
 for ((i = 1; i <= repeats; i++)); do
-  one=$(timed_run 1)
-  many=$(timed_run "$workers")
+  timed_run 1
+  one=$seconds
+  timed_run "$workers"
+  many=$seconds
   for table in games.csv pays.csv minutes.csv level_curve.csv; do
     cmp -s "$out/w1/$table" "$out/w$workers/$table" || { echo "$table differs between 1 and $workers workers" >&2; exit 1; }
   done
