@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -41,6 +42,19 @@ std::filesystem::path ShardFile(const SimConfig& config, int shard) {
   }
   close(pipeOut);
   _exit(status);
+}
+
+// Every shard's records, each file read on a thread of its own: the whole run waits for this after its last worker.
+std::vector<std::vector<PlayerResult>> ReadShards(const SimConfig& config, int count) {
+  std::vector<std::future<std::vector<PlayerResult>>> reading;
+  for (int shard = 0; shard < count; ++shard)
+    reading.push_back(std::async(std::launch::async, [file = ShardFile(config, shard)] {
+      std::ifstream in(file);
+      return ReadRecords(in);
+    }));
+  std::vector<std::vector<PlayerResult>> shards;
+  for (auto& shard : reading) shards.push_back(shard.get());
+  return shards;
 }
 
 struct Worker {
@@ -137,15 +151,8 @@ std::vector<PlayerResult> PlayAll(const SimConfig& config, const std::function<v
     }
     failed |= !WIFEXITED(status) || WEXITSTATUS(status) != 0;
   }
-  std::vector<std::vector<PlayerResult>> shards;
-  for (int shard = 0; shard < count; ++shard) {
-    const auto file = ShardFile(config, shard);
-    if (!failed) {
-      std::ifstream in(file);
-      shards.push_back(ReadRecords(in));
-    }
-    std::filesystem::remove(file);
-  }
+  auto shards = failed ? std::vector<std::vector<PlayerResult>>() : ReadShards(config, count);
+  for (int shard = 0; shard < count; ++shard) std::filesystem::remove(ShardFile(config, shard));
   if (failed) throw std::runtime_error("a worker failed; no results were merged");
   return Merge(std::move(shards));
 }

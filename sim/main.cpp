@@ -2,6 +2,7 @@
 // what they spent, won and reached as CSV tables and gnuplot plots.
 #include <cstdio>
 #include <exception>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -47,8 +48,11 @@ int main(int argc, char** argv) {
     ProgressBar bar(stderr, total);
     const auto results = PlayAll(config, [&bar](int64_t spins) { bar.Add(spins); });
     bar.Finish();
-    WriteCsv(config.outDir, results);
-    WriteLevelCurve(config.outDir, results);
+    // The tables are written while gnuplot draws: the plots read files of their own.
+    auto tables = std::async(std::launch::async, [&] {
+      WriteCsv(config.outDir, results);
+      WriteLevelCurve(config.outDir, results);
+    });
     PrintSummary(results);
     int64_t paid = 0;
     for (const auto& p : results) paid += p.spins;
@@ -64,6 +68,7 @@ int main(int argc, char** argv) {
       for (const auto& failure : failures) std::fprintf(stderr, "pelloran-sim: plot not drawn: %s\n", failure.c_str());
       if (!failures.empty()) status = 1;
     }
+    tables.get();
     std::printf("results in %s\n", config.outDir.c_str());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "pelloran-sim: %s\n", e.what());
