@@ -1,7 +1,8 @@
 #!/bin/bash
 # The simulator's speed-up on many worker processes: the same run on one worker and on all cores, in turns,
 # REPEATS times. Each time is the whole command's wall time, tables and plots included; the load average
-# before each run says how busy the machine was. The tables of both runs must be the same.
+# before each run says how busy the machine was, and the CPU time how much of the wall time the other
+# programs on it took. The tables of both runs must be the same.
 #   bench/sim_scaling.sh [build/pelloran-sim]    (WORKERS=15 REPEATS=3 SIM_RUN="--game 1 ..." to change)
 set -euo pipefail
 sim=${1:-build/pelloran-sim}
@@ -11,20 +12,18 @@ run=${SIM_RUN:---game all --players 64 --spins 20000 --coins 1000000000}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
-# Runs the simulator on $1 workers into $out/w$1; prints its wall time, the time its workers played and the load,
-# and leaves the wall time in $seconds.
+# Runs the simulator on $1 workers into $out/w$1; prints its wall and CPU time (user and system, every process),
+# the time its workers played and the load, and leaves the wall time in $seconds.
 timed_run() {
-  local load start end
+  local load times played
   load=$(cut -d' ' -f1 /proc/loadavg)
-  start=$(date +%s.%N)
   # shellcheck disable=SC2086
-  "$sim" $run --workers "$1" --out "$out/w$1" >"$out/log" 2>&1 || { cat "$out/log"; exit 1; }
-  end=$(date +%s.%N)
-  local played
+  times=$({ TIMEFORMAT='%R %U %S' && time "$sim" $run --workers "$1" --out "$out/w$1" >"$out/log" 2>&1; } 2>&1) ||
+    { cat "$out/log"; exit 1; }
   played=$(sed -n 's/.* paid spins in \([0-9.]*\) s.*/\1/p' "$out/log")
-  echo "$start $end $played $load" | awk -v w="$1" \
-    '{ printf "%2d workers: %6.2f s in all, %6.2f s played, %5.2f s after (load average %s)\n", w, $2 - $1, $3, $2 - $1 - $3, $4 }'
-  seconds=$(echo "$start $end" | awk '{ print $2 - $1 }')
+  echo "$times $played $load" | awk -v w="$1" '{ printf "%2d workers: %6.2f s in all, %6.2f s played, %5.2f s after, " \
+    "%6.2f s of CPU (load average %s)\n", w, $1, $4, $1 - $4, $2 + $3, $5 }'
+  seconds=${times%% *}
 }
 
 echo "pelloran-sim $run"
