@@ -36,6 +36,7 @@ bench: build
 	$(BUILD)/bench/draw_bench
 	$(BUILD)/bench/frame_bench
 	$(BUILD)/bench/redraw_bench
+	bench/sim_scaling.sh $(BUILD)/pelloran-sim
 
 screenshots: build
 	$(BUILD)/pelloran --screenshots docs/screenshots --clock 2026-12-23T10:00:00 --seed 7 --data-dir $$(mktemp -d)

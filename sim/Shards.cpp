@@ -1,6 +1,7 @@
 #include "sim/Shards.h"
 
 #include <poll.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +9,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <new>
 #include <stdexcept>
 #include <string>
 
@@ -16,15 +19,17 @@
 namespace pelloran::sim {
 namespace {
 
+int PlayerCount(const SimConfig& config) { return static_cast<int>(config.games.size()) * config.players; }
+
 std::filesystem::path ShardFile(const SimConfig& config, int shard) {
   return std::filesystem::path(config.outDir) / ("shard-" + std::to_string(shard) + ".records");
 }
 
-// In the worker: plays the shard, writes its records, tells the parent of spins through the pipe.
-[[noreturn]] void RunWorker(const SimConfig& config, int shard, int workers, int pipeOut) {
+// In the worker: plays players from the queue, writes their records, tells the parent of spins through the pipe.
+[[noreturn]] void RunWorker(const SimConfig& config, PlayerQueue& queue, int shard, int pipeOut) {
   int status = 0;
   try {
-    auto results = PlayShard(config, shard, workers, [pipeOut](int64_t spins) {
+    auto results = PlayFromQueue(config, queue, [pipeOut](int64_t spins) {
       if (write(pipeOut, &spins, sizeof spins) != static_cast<ssize_t>(sizeof spins)) return;
     });
     std::ofstream out(ShardFile(config, shard));
@@ -37,6 +42,19 @@ std::filesystem::path ShardFile(const SimConfig& config, int shard) {
   }
   close(pipeOut);
   _exit(status);
+}
+
+// Every shard's records, each file read on a thread of its own: the whole run waits for this after its last worker.
+std::vector<std::vector<PlayerResult>> ReadShards(const SimConfig& config, int count) {
+  std::vector<std::future<std::vector<PlayerResult>>> reading;
+  for (int shard = 0; shard < count; ++shard)
+    reading.push_back(std::async(std::launch::async, [file = ShardFile(config, shard)] {
+      std::ifstream in(file);
+      return ReadRecords(in);
+    }));
+  std::vector<std::vector<PlayerResult>> shards;
+  for (auto& shard : reading) shards.push_back(shard.get());
+  return shards;
 }
 
 struct Worker {
@@ -70,27 +88,46 @@ void FollowProgress(std::vector<Worker>& workers, const std::function<void(int64
 
 }  // namespace
 
-std::vector<Assignment> ShardPlayers(const SimConfig& config, int shard, int workers) {
-  std::vector<Assignment> players;
-  int index = 0;
-  for (int game : config.games)
-    for (int player = 0; player < config.players; ++player, ++index)
-      if (index % workers == shard) players.push_back({game, player});
-  return players;
+Assignment PlayerAt(const SimConfig& config, int index) {
+  return {config.games.at(static_cast<size_t>(index / config.players)), index % config.players};
 }
 
-std::vector<PlayerResult> PlayShard(const SimConfig& config, int shard, int workers,
-                                    const std::function<void(int64_t)>& onSpins) {
+// The workers share the counter through memory, which only a lock-free atomic can do.
+static_assert(std::atomic<int>::is_always_lock_free);
+
+PlayerQueue::PlayerQueue(int players) : players_(players) {
+  void* shared = mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  if (shared == MAP_FAILED) throw std::runtime_error("no memory for the workers to share");
+  next_ = new (shared) std::atomic<int>(0);
+}
+
+PlayerQueue::~PlayerQueue() { munmap(next_, sizeof(std::atomic<int>)); }
+
+std::optional<int> PlayerQueue::Take() {
+  const int index = next_->fetch_add(1);
+  return index < players_ ? std::optional(index) : std::nullopt;
+}
+
+std::vector<PlayerResult> PlayFromQueue(const SimConfig& config, PlayerQueue& queue,
+                                        const std::function<void(int64_t)>& onSpins) {
   std::vector<PlayerResult> results;
-  for (const Assignment& a : ShardPlayers(config, shard, workers))
+  while (const auto index = queue.Take()) {
+    const Assignment a = PlayerAt(config, *index);
     results.push_back(PlayPlayer(config, a.game, a.player, onSpins));
+  }
   return results;
+}
+
+std::vector<PlayerResult> PlayInProcess(const SimConfig& config) {
+  PlayerQueue queue(PlayerCount(config));
+  return PlayFromQueue(config, queue);
 }
 
 std::vector<PlayerResult> PlayAll(const SimConfig& config, const std::function<void(int64_t)>& progress) {
   std::filesystem::create_directories(config.outDir);
-  const int total = static_cast<int>(config.games.size()) * config.players;
+  const int total = PlayerCount(config);
   const int count = std::max(1, std::min(config.workers, total));
+  PlayerQueue queue(total);
   std::fflush(nullptr);
   std::vector<Worker> workers;
   for (int shard = 0; shard < count; ++shard) {
@@ -101,7 +138,7 @@ std::vector<PlayerResult> PlayAll(const SimConfig& config, const std::function<v
     if (pid == 0) {
       close(fds[0]);
       for (const Worker& w : workers) close(w.pipeIn);
-      RunWorker(config, shard, count, fds[1]);
+      RunWorker(config, queue, shard, fds[1]);
     }
     close(fds[1]);
     workers.push_back({pid, fds[0]});
@@ -114,15 +151,8 @@ std::vector<PlayerResult> PlayAll(const SimConfig& config, const std::function<v
     }
     failed |= !WIFEXITED(status) || WEXITSTATUS(status) != 0;
   }
-  std::vector<std::vector<PlayerResult>> shards;
-  for (int shard = 0; shard < count; ++shard) {
-    const auto file = ShardFile(config, shard);
-    if (!failed) {
-      std::ifstream in(file);
-      shards.push_back(ReadRecords(in));
-    }
-    std::filesystem::remove(file);
-  }
+  auto shards = failed ? std::vector<std::vector<PlayerResult>>() : ReadShards(config, count);
+  for (int shard = 0; shard < count; ++shard) std::filesystem::remove(ShardFile(config, shard));
   if (failed) throw std::runtime_error("a worker failed; no results were merged");
   return Merge(std::move(shards));
 }

@@ -2,10 +2,12 @@
 // what they spent, won and reached as CSV tables and gnuplot plots.
 #include <cstdio>
 #include <exception>
+#include <future>
 #include <string>
 #include <vector>
 
 #include "app/Session.h"
+#include "sim/Gnuplot.h"
 #include "sim/Player.h"
 #include "sim/Plots.h"
 #include "sim/Progress.h"
@@ -39,29 +41,38 @@ int main(int argc, char** argv) {
   }
   SimConfig config = *parsed.config;
   config.contentDir = pelloran::ContentDirectory();
+  int status = 0;
   try {
     std::printf("policy steps reached by name: live %s\n", Joined(LivePolicySteps()).c_str());
     const int64_t total = static_cast<int64_t>(config.games.size()) * config.players * config.SpinsPerPlayer();
     ProgressBar bar(stderr, total);
     const auto results = PlayAll(config, [&bar](int64_t spins) { bar.Add(spins); });
     bar.Finish();
-    WriteCsv(config.outDir, results);
-    WriteLevelCurve(config.outDir, results);
+    // The tables are written while gnuplot draws: the plots read files of their own.
+    auto tables = std::async(std::launch::async, [&] {
+      WriteCsv(config.outDir, results);
+      WriteLevelCurve(config.outDir, results);
+    });
     PrintSummary(results);
     int64_t paid = 0;
     for (const auto& p : results) paid += p.spins;
     // Players who ran dry stop early: the rate counts the spins they paid.
     std::printf("%d workers, %lld paid spins in %.1f s, %.0f per second in all\n", config.workers,
                 static_cast<long long>(paid), bar.Seconds(), static_cast<double>(paid) / bar.Seconds());
-    std::string why;
-    if (!config.plots)
+    if (!config.plots) {
       std::printf("plots skipped: --no-plots\n");
-    else if (!DrawPlots(config.outDir, why))
-      std::printf("plots skipped: %s; the CSV files are written\n", why.c_str());
+    } else if (!HasGnuplot()) {
+      std::printf("plots skipped: gnuplot is not installed (Debian package gnuplot-nox); the CSV files are written\n");
+    } else {
+      const auto failures = DrawPlots(config.outDir, results, config.workers);
+      for (const auto& failure : failures) std::fprintf(stderr, "pelloran-sim: plot not drawn: %s\n", failure.c_str());
+      if (!failures.empty()) status = 1;
+    }
+    tables.get();
     std::printf("results in %s\n", config.outDir.c_str());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "pelloran-sim: %s\n", e.what());
     return 1;
   }
-  return 0;
+  return status;
 }

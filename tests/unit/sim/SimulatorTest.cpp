@@ -1,14 +1,17 @@
 // The simulator: players replay exactly from their seed, sharded runs merge into the results of
-// one process, the records survive the trip through a shard's file, and the tables have their shape.
+// one process, the records survive the trip through a shard's file, the tables have their shape,
+// and the plots' small files say what the tables say.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 
+#include "sim/Gnuplot.h"
 #include "sim/Player.h"
 #include "sim/Plots.h"
 #include "sim/Results.h"
@@ -75,7 +78,7 @@ TEST(SimulatorRoutine, EveryStepOfThePlayersRoutineReachesAnOperationOfTheGame) 
 }
 
 TEST_F(SimulatorTest, ShardsInOtherProcessesMergeIntoTheResultsOfOneProcess) {
-  const std::vector<PlayerResult> alone = PlayShard(config_, 0, 1);
+  const std::vector<PlayerResult> alone = PlayInProcess(config_);
   ASSERT_EQ(alone.size(), 6u);
   config_.workers = 4;
   const std::vector<PlayerResult> sharded = PlayAll(config_);
@@ -86,7 +89,7 @@ TEST_F(SimulatorTest, ShardsInOtherProcessesMergeIntoTheResultsOfOneProcess) {
 TEST_F(SimulatorTest, RecordsSurviveTheShardFileAndABrokenLineIsRefused) {
   config_.games = {2};
   config_.players = 2;
-  const auto results = PlayShard(config_, 0, 1);
+  const auto results = PlayInProcess(config_);
   std::stringstream file;
   WriteRecords(file, results);
   EXPECT_EQ(ReadRecords(file), results);
@@ -96,7 +99,7 @@ TEST_F(SimulatorTest, RecordsSurviveTheShardFileAndABrokenLineIsRefused) {
 
 TEST_F(SimulatorTest, TablesHoldOneRowPerGamePerMinuteAndPerWayOfWinning) {
   config_.minutes = 3;
-  const auto results = PlayShard(config_, 0, 1);
+  const auto results = PlayInProcess(config_);
   WriteCsv(config_.outDir, results);
   const auto games = Lines(std::filesystem::path(config_.outDir) / "games.csv");
   ASSERT_EQ(games.size(), 3u);
@@ -135,6 +138,107 @@ TEST_F(SimulatorTest, TheLevelCurveCountsThePlayersAtTheSecondGamesLevelAmongAll
   EXPECT_EQ(Lines(std::filesystem::path(config_.outDir) / "level_curve.csv"),
             (std::vector<std::string>{"game,minute,mean_level,players,share_at_level3", "1,1,1.667,3,0.000",
                                       "1,2,2.500,2,0.333", "1,3,3.500,2,0.667"}));
+}
+
+// The columns of a table's rows, joined by spaces as a plot's file holds them, for the rows that pass.
+std::vector<std::string> Picked(const std::vector<std::string>& table, const std::vector<size_t>& columns,
+                                const std::function<bool(const std::vector<std::string>&)>& passes = {}) {
+  std::vector<std::string> picked;
+  for (size_t row = 1; row < table.size(); ++row) {
+    std::vector<std::string> cells;
+    std::istringstream line(table[row]);
+    for (std::string cell; std::getline(line, cell, ',');) cells.push_back(cell);
+    if (passes && !passes(cells)) continue;
+    std::string joined;
+    for (size_t column : columns) joined += (joined.empty() ? "" : " ") + cells.at(column);
+    picked.push_back(joined);
+  }
+  return picked;
+}
+
+// A plot's file as gnuplot's `index` reads it: blocks apart by two blank lines.
+std::vector<std::vector<std::string>> Blocks(const std::filesystem::path& file) {
+  std::vector<std::vector<std::string>> blocks(1);
+  int blanks = 0;
+  for (const auto& line : Lines(file)) {
+    if (line.empty()) {
+      if (++blanks == 2) blocks.emplace_back();
+      continue;
+    }
+    blanks = 0;
+    blocks.back().push_back(line);
+  }
+  return blocks;
+}
+
+std::vector<std::string> Flattened(const std::vector<std::vector<std::string>>& blocks) {
+  std::vector<std::string> rows;
+  for (const auto& block : blocks) rows.insert(rows.end(), block.begin(), block.end());
+  return rows;
+}
+
+// Four players of two games, so that the balance plot leaves one of each game out.
+TEST_F(SimulatorTest, ThePlotsFilesHoldWhatTheTablesSayAndOnlyWhatThePlotsShow) {
+  config_.players = 4;
+  const auto results = PlayInProcess(config_);
+  WriteCsv(config_.outDir, results);
+  WriteLevelCurve(config_.outDir, results);
+  for (const Plot& plot : Plots(results)) WritePlotData(config_.outDir, plot);
+  const std::filesystem::path dir = config_.outDir;
+
+  const auto games = Lines(dir / "games.csv");
+  EXPECT_EQ(Blocks(dir / "returns.dat"), (std::vector<std::vector<std::string>>{Picked(games, {0, 5, 6, 7})}));
+
+  const auto minutes = Lines(dir / "minutes.csv");
+  const auto balance = Blocks(dir / "balance.dat");
+  ASSERT_EQ(balance.size(), 6u) << "the first three players of each game";
+  for (size_t block = 0; block < balance.size(); ++block) {
+    const std::string game = block < 3 ? "1" : "4", player = std::to_string(block % 3);
+    EXPECT_EQ(balance[block],
+              Picked(minutes, {2, 7}, [&](const auto& row) { return row[0] == game && row[1] == player; }))
+        << "game " << game << ", player " << player;
+  }
+
+  const auto curve = Lines(dir / "level_curve.csv");
+  for (const auto& [plot, column] : {std::pair("levels.dat", 2), std::pair("level3.dat", 4)}) {
+    const auto blocks = Blocks(dir / plot);
+    ASSERT_EQ(blocks.size(), 2u) << plot << ": a line per game";
+    EXPECT_EQ(Flattened(blocks), Picked(curve, {1, static_cast<size_t>(column)})) << plot;
+    EXPECT_EQ(blocks[1], Picked(curve, {1, static_cast<size_t>(column)}, [](const auto& row) { return row[0] == "4"; }))
+        << plot;
+  }
+}
+
+TEST_F(SimulatorTest, EveryPlotIsDrawnAsPngAndSvgFromItsOwnFile) {
+  if (!HasGnuplot()) GTEST_SKIP() << "gnuplot is not installed";
+  const auto results = PlayInProcess(config_);
+  std::filesystem::create_directories(config_.outDir);
+  EXPECT_EQ(DrawPlots(config_.outDir, results, 3), std::vector<std::string>{});
+  for (const char* name : {"returns", "balance", "levels", "level3"})
+    for (const char* extension : {".png", ".svg"}) {
+      const auto image = std::filesystem::path(config_.outDir) / (std::string(name) + extension);
+      EXPECT_TRUE(std::filesystem::exists(image) && std::filesystem::file_size(image) > 1000) << image;
+      EXPECT_FALSE(std::filesystem::exists(image.string() + ".gp")) << "a drawn image leaves no script";
+    }
+}
+
+TEST_F(SimulatorTest, APlotThatGnuplotRefusesIsNamedWithItsComplaintAndTheOthersAreStillDrawn) {
+  if (!HasGnuplot()) GTEST_SKIP() << "gnuplot is not installed";
+  std::filesystem::create_directories(config_.outDir);
+  const std::string terminal = "set terminal pngcairo size 200,100\n";
+  const std::vector<GnuplotJob> jobs = {{"good.png", terminal + "set output 'good.png'\nplot x\n"},
+                                        {"broken.png", terminal + "set output 'broken.png'\nplot nosuchcurve(x)\n"},
+                                        {"also-good.png", terminal + "set output 'also-good.png'\nplot x*x\n"}};
+  const auto failures = RunGnuplot(config_.outDir, jobs, 2);
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_TRUE(failures[0].starts_with("broken.png: gnuplot exited with 1")) << failures[0];
+  EXPECT_NE(failures[0].find("undefined function: nosuchcurve"), std::string::npos) << failures[0];
+  const std::filesystem::path dir = config_.outDir;
+  EXPECT_TRUE(std::filesystem::exists(dir / "broken.png.gp")) << "the failed script stays to be looked at";
+  for (const char* drawn : {"good.png", "also-good.png"}) {
+    EXPECT_TRUE(std::filesystem::exists(dir / drawn)) << drawn;
+    EXPECT_FALSE(std::filesystem::exists(dir / (std::string(drawn) + ".log"))) << drawn;
+  }
 }
 
 struct ArgsCase {
