@@ -63,19 +63,25 @@ void BM_HeadlessPlay(benchmark::State& state) {
 BENCHMARK(BM_HeadlessPlay);
 
 // The simulator's step: a tap on the spin button, then one engine frame for the second until the
-// next spin (--frames-per-spin 1, --interval 1). "paid_spins" per second is the figure per core.
+// next spin (--frames-per-spin 1, --interval 1). Out of line so that callgrind counts it alone:
+// valgrind --tool=callgrind --toggle-collect='*SimulatorPaidSpin*' build/bench/frame_bench
+//   --benchmark_filter=BM_SimulatorPaidSpins/iterations  (instructions / 3000 = one paid spin)
+[[gnu::noinline]] void SimulatorPaidSpin(Tapper& tapper, GameInProcess& game) {
+  tapper.Tap();
+  game.Run(DateTime::kTicksPerSecond, 1);
+}
+
+// "paid_spins" per second is the figure per core.
 void BM_SimulatorPaidSpins(benchmark::State& state) {
   Board board;
   Tapper tapper(Policy::SpinButton);
   const int spinsBefore = StatusGold::GetSpinCount();
-  for (auto _ : state) {
-    tapper.Tap();
-    board.game.Run(DateTime::kTicksPerSecond, 1);
-  }
+  for (auto _ : state) SimulatorPaidSpin(tapper, board.game);
   state.counters["paid_spins"] =
       benchmark::Counter(StatusGold::GetSpinCount() - spinsBefore, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SimulatorPaidSpins);
+BENCHMARK(BM_SimulatorPaidSpins)->Iterations(3000);
 
 // The simulator's whole player, as pelloran-sim runs it: a fresh app, the main scene, the game's
 // scene, then spins with the routine's steps (bombs, weapon, lucky box, missions) and every

@@ -56,6 +56,7 @@ void Engine::Reset() {
   engine.fixedAccumulator_ = 0;
   engine.frameCount_ = 0;
   engine.fixedStepCount_ = 0;
+  engine.drawing_ = true;
   engine.frameLists_.reset();
   engine.sleptOrWoken_.clear();
   ++engine.destructions_;

@@ -18,6 +18,7 @@ class SpriteRenderer;
 class Animator : public Component {
   PELLORAN_COMPONENT(Animator)
  public:
+  static constexpr bool kPresentationOnly = true;
   std::string controller;
 
   void SetTrigger(const std::string& name);
