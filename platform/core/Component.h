@@ -22,6 +22,7 @@ class Component : public Lifetime {
   // The class only shows things (poses, flying coins): no rule, stored key or class-wide field
   // depends on it. A run without drawing leaves it out of every pass; it still wakes and starts.
   static constexpr unsigned kOnlyPresents = 16;
+  static constexpr unsigned kUnseen = 32;  // presentation-only in a run without drawing
   ~Component() override = default;
 
   virtual const char* TypeName() const = 0;
@@ -60,6 +61,9 @@ class Component : public Lifetime {
   void Sleep();
   void Wake();
   bool asleep() const { return asleep_; }
+  // Presentation-only, made in a run without drawing: nobody sees what it would show, so it
+  // need not work out its pictures at all.
+  bool unseen() const { return idlePasses_ & kUnseen; }
   // The component as one that reacts to taps, or null; the type is tested once.
   Tappable* AsTappable();
   // Enabled and on an object that is active in the hierarchy.
