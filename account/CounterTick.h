@@ -9,6 +9,7 @@ namespace pelloran {
 class CounterTick : public Component {
   PELLORAN_COMPONENT(CounterTick)
  public:
+  static constexpr bool kPresentationOnly = true;
   float intervalSeconds = 0.08f;
 
   void VisitFields(FieldVisitor& v) override;

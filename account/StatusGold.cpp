@@ -79,6 +79,10 @@ void StatusGold::OnDisable() {
 
 void StatusGold::FixedUpdate(float) { ProcessCounter(); }
 
+void StatusGold::Update(float) {
+  if (statics.coinTextDue) SetCoinText(*statics.coinTextDue);
+}
+
 void StatusGold::OnTap() { ShopPopupWrapper::ShowPopup(); }
 
 PELLORAN_REGISTER_COMPONENT(StatusGold)

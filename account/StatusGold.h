@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "account/StorageKeys.h"
@@ -57,6 +58,9 @@ class StatusGold : public Component, public Tappable {
     // Levels.
     bool showLevelUp = false;
     int levelUpBonusAmonut = 0;
+    // The count that the counter's text is still to show, in a run without drawing. Not a field
+    // of the game: the driver never sees it, since such a run has no driver.
+    std::optional<int> coinTextDue;
 
     void Visit(FieldVisitor& v);
   };
@@ -75,6 +79,7 @@ class StatusGold : public Component, public Tappable {
   void OnEnable() override;
   void OnDisable() override;
   void FixedUpdate(float stepSeconds) override;
+  void Update(float frameSeconds) override;
   void OnTap() override;
 
   // Player record.
@@ -97,6 +102,9 @@ class StatusGold : public Component, public Tappable {
   static void SetCoinCount(int count);
   static int GetCoinTargetCount();
   static void SetCoinText(int value);
+  // The counter's text at a fixed step: drawn, at once (its pulse watches the text); in a run
+  // without drawing, once a frame, in Update, since nothing reads it between the frames' ends.
+  static void ShowCountingStep(int value);
   static void SetGoldAddedRun(int value);
   static int GetSpinCost();
   static int GetCoinpackValue1();

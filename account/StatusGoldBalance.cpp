@@ -5,6 +5,7 @@
 #include "account/StatusGold.h"
 #include "menus/Popups.h"
 #include "missions/MissionPopupWrapper.h"
+#include "platform/core/Engine.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/text/NumberFormat.h"
 #include "shop/NoCoinsWrapper.h"
@@ -53,9 +54,18 @@ void StatusGold::SetCoinCount(int count) {
 int StatusGold::GetCoinTargetCount() { return statics.coinTargetCount; }
 
 // Without a counter label (no main menu canvas yet) there is nothing to show.
+// A text written now stands over a step's count still due.
 void StatusGold::SetCoinText(int value) {
+  statics.coinTextDue.reset();
   if (value < 0 || !statics.textBox) return;
   statics.textBox->text = FormatNumber(value);
+}
+
+void StatusGold::ShowCountingStep(int value) {
+  if (Engine::Get().Drawing())
+    SetCoinText(value);
+  else
+    statics.coinTextDue = value;
 }
 
 void StatusGold::SetGoldAddedRun(int value) {

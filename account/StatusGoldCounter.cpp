@@ -20,7 +20,7 @@ void StatusGold::ProcessCounter() {
   const DateTime now = Time::Now();
   if (statics.setCoinCountInstant) {
     statics.setCoinCountInstant = false;
-    SetCoinText(statics.coinCount);
+    ShowCountingStep(statics.coinCount);
   }
   if (statics.coinCount != statics.coinTargetCount && statics.delay < now) {
     // A decrease (negative distance) jumps at once like the last short stretch. Between the ends
@@ -30,7 +30,7 @@ void StatusGold::ProcessCounter() {
       statics.coinCount = statics.coinTargetCount;
     else
       statics.coinCount += static_cast<int>(distance / kEaseDivisor);
-    SetCoinText(statics.coinCount);
+    ShowCountingStep(statics.coinCount);
   }
   if (statics.showLevelUp && statics.delay < now) {
     statics.showLevelUp = false;

@@ -28,14 +28,18 @@ using pelloran::sim::Tapper;
 constexpr int64_t kFrameTicks = DateTime::kTicksPerSecond / 60;
 constexpr int kRichPlayer = 1'000'000'000;
 
-// Game 1 entered by a rich player, who never runs dry however long the benchmark runs.
+// Game 1 entered by a rich player, who never runs dry however long the benchmark runs. The
+// simulator draws nothing; a headless run shows every component to its driver, drawn.
 struct Board {
-  Board() : game(PELLORAN_CONTENT_DIR, 7) { game.EnterGame(1, kRichPlayer); }
+  explicit Board(bool drawn = false) : game(PELLORAN_CONTENT_DIR, 7) {
+    Engine::Get().SetDrawing(drawn);
+    game.EnterGame(1, kRichPlayer);
+  }
   GameInProcess game;
 };
 
 void BM_IdleBoardFrame(benchmark::State& state) {
-  Board board;
+  Board board(state.range(0) != 0);
   if (state.range(0)) Engine::Get().SetDrawHook(pelloran::ApplyUiLayout);
   for (auto _ : state) board.game.Run(kFrameTicks, 1);
   Engine::Get().SetDrawHook(nullptr);
@@ -46,7 +50,7 @@ BENCHMARK(BM_IdleBoardFrame)->Arg(0)->Arg(1);
 // One iteration is 0.1 s of play: a tap on the spin button and six frames of 1/60 s, with the UI
 // layout as a headless run applies it. "virtual_seconds" per second is the speed over real time.
 void BM_HeadlessPlay(benchmark::State& state) {
-  Board board;
+  Board board(true);
   Engine::Get().SetDrawHook(pelloran::ApplyUiLayout);
   Tapper tapper(Policy::SpinButton);
   const int spinsBefore = StatusGold::GetSpinCount();
@@ -63,19 +67,25 @@ void BM_HeadlessPlay(benchmark::State& state) {
 BENCHMARK(BM_HeadlessPlay);
 
 // The simulator's step: a tap on the spin button, then one engine frame for the second until the
-// next spin (--frames-per-spin 1, --interval 1). "paid_spins" per second is the figure per core.
+// next spin (--frames-per-spin 1, --interval 1). Out of line so that callgrind counts it alone:
+// valgrind --tool=callgrind --toggle-collect='*SimulatorPaidSpin*' build/bench/frame_bench
+//   --benchmark_filter=BM_SimulatorPaidSpins/iterations  (instructions / 3000 = one paid spin)
+[[gnu::noinline]] void SimulatorPaidSpin(Tapper& tapper, GameInProcess& game) {
+  tapper.Tap();
+  game.Run(DateTime::kTicksPerSecond, 1);
+}
+
+// "paid_spins" per second is the figure per core.
 void BM_SimulatorPaidSpins(benchmark::State& state) {
   Board board;
   Tapper tapper(Policy::SpinButton);
   const int spinsBefore = StatusGold::GetSpinCount();
-  for (auto _ : state) {
-    tapper.Tap();
-    board.game.Run(DateTime::kTicksPerSecond, 1);
-  }
+  for (auto _ : state) SimulatorPaidSpin(tapper, board.game);
   state.counters["paid_spins"] =
       benchmark::Counter(StatusGold::GetSpinCount() - spinsBefore, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SimulatorPaidSpins);
+BENCHMARK(BM_SimulatorPaidSpins)->Iterations(3000);
 
 // The simulator's whole player, as pelloran-sim runs it: a fresh app, the main scene, the game's
 // scene, then spins with the routine's steps (bombs, weapon, lucky box, missions) and every

@@ -65,8 +65,9 @@ void GameBoxBase::FeedBoostersAndSound(bool spinCostsCoin) {
     SkipMissing("the power-up bar", [] { PowerUpBar::IncreaseProgressBarCount(); });
   if (s.EnablePowerUpBarStatic2 && spinCostsCoin)
     SkipMissing("the second power-up bar", [] { PowerUpBar2::IncreaseCounter(); });
-  audioData = gameObject().GetComponent<AudioSource>();
-  if (audioData && VolumeButton::VolumeOn()) {
+  if (!VolumeButton::VolumeOn()) return;
+  if (!audioData) audioData = gameObject().GetComponent<AudioSource>();
+  if (audioData) {
     audioData->SetVolume(PopupSettings::GetVolumeEffects());
     audioData->Play();
   }

@@ -21,6 +21,7 @@ namespace pelloran {
 class CoinFlight : public Component {
   PELLORAN_COMPONENT(CoinFlight)
  public:
+  static constexpr bool kPresentationOnly = true;
   std::string coinPrefab = "FlyingCoin";
   Ref<GameObject> target;  // where the coins land
   int poolSize = 16;

@@ -14,6 +14,7 @@ namespace pelloran {
 class WinPulse : public Component {
   PELLORAN_COMPONENT(WinPulse)
  public:
+  static constexpr bool kPresentationOnly = true;
   std::string controller;
   std::string state;
 

@@ -16,6 +16,7 @@ namespace pelloran {
 class TapFeedback : public Component, public Tappable {
   PELLORAN_COMPONENT(TapFeedback)
  public:
+  static constexpr bool kPresentationOnly = true;
   std::string controller = "press";
   std::string state = "Press";
   bool playSound = true;

@@ -35,6 +35,7 @@ GameInProcess::GameInProcess(const std::string& contentDir, uint64_t seed)
     : store_(std::make_unique<PrefsStore>()),
       clock_(std::make_unique<VirtualClock>(DateTime::FromParts(2026, 3, 14, 9, 30, 0))) {
   Engine::Reset();
+  Engine::Get().SetDrawing(false);
   Log::SetEcho(false);
   Prefs::Use(store_.get());
   Time::Use(clock_.get());

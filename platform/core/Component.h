@@ -19,6 +19,10 @@ class Component : public Lifetime {
   static constexpr unsigned kIdleUpdate = 1, kIdleFixedUpdate = 2, kIdleLateUpdate = 4;
   static constexpr unsigned kIdleEverywhere = kIdleUpdate | kIdleFixedUpdate | kIdleLateUpdate;
   static constexpr unsigned kNoStart = 8;  // the class leaves Start to Component
+  // The class only shows things (poses, flying coins): no rule, stored key or class-wide field
+  // depends on it. A run without drawing leaves it out of every pass; it still wakes and starts.
+  static constexpr unsigned kOnlyPresents = 16;
+  static constexpr unsigned kUnseen = 32;  // presentation-only in a run without drawing
   ~Component() override = default;
 
   virtual const char* TypeName() const = 0;
@@ -57,6 +61,9 @@ class Component : public Lifetime {
   void Sleep();
   void Wake();
   bool asleep() const { return asleep_; }
+  // Presentation-only, made in a run without drawing: nobody sees what it would show, so it
+  // need not work out its pictures at all.
+  bool unseen() const { return idlePasses_ & kUnseen; }
   // The component as one that reacts to taps, or null; the type is tested once.
   Tappable* AsTappable();
   // Enabled and on an object that is active in the hierarchy.
@@ -81,10 +88,13 @@ class Component : public Lifetime {
 };
 
 // The frame passes whose callback the class leaves to Component: the engine never calls those;
-// and kNoStart when its Start is Component's too.
+// kNoStart when its Start is Component's too, and kOnlyPresents when the class declares
+// `static constexpr bool kPresentationOnly = true`.
 template <class T>
 constexpr unsigned PassesSkippedBy() {
   unsigned skipped = 0;
+  if constexpr (requires { T::kPresentationOnly; })
+    if (T::kPresentationOnly) skipped |= Component::kOnlyPresents;
   if constexpr (std::is_same_v<decltype(&T::Start), void (Component::*)()>) skipped |= Component::kNoStart;
   if constexpr (std::is_same_v<decltype(&T::Update), void (Component::*)(float)>) skipped |= Component::kIdleUpdate;
   if constexpr (std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)(float)>)

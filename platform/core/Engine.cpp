@@ -56,6 +56,7 @@ void Engine::Reset() {
   engine.fixedAccumulator_ = 0;
   engine.frameCount_ = 0;
   engine.fixedStepCount_ = 0;
+  engine.drawing_ = true;
   engine.frameLists_.reset();
   engine.sleptOrWoken_.clear();
   ++engine.destructions_;
@@ -322,6 +323,9 @@ void Engine::SetComponentEnabled(Component& component, bool enabled) {
   component.enabled_ = enabled;
   // Listed whether enabled or not; only a start may now be due, if it never started.
   if (enabled && !component.started_) startScanDue_ = true;
+  // Already told: switched on with its OnEnable called, or off with none owed (a box's
+  // animation hidden again at each reset).
+  if (component.enableCalled_ == enabled) return;
   if (!IsLive(component.gameObject()) || !component.gameObject().activeInHierarchy()) return;
   if (enabled && !component.enableCalled_) {
     component.enableCalled_ = true;

@@ -77,6 +77,10 @@ class Engine {
   int64_t FixedStepCount() const { return fixedStepCount_; }
   // Runs between the update and the late update of each frame: drawing.
   void SetDrawHook(std::function<void()> hook) { drawHook_ = std::move(hook); }
+  // A run that never draws nor shows its objects to anyone (the simulator): components added from
+  // then on whose class is presentation-only take no frame pass. Reset() draws again.
+  void SetDrawing(bool drawing) { drawing_ = drawing; }
+  bool Drawing() const { return drawing_; }
   // Runs first in each frame: platform services (purchases) deliver their callbacks there.
   // It outlives Reset(), like the services themselves.
   void SetServicesHook(std::function<void()> hook) { servicesHook_ = std::move(hook); }
@@ -182,6 +186,7 @@ class Engine {
   int64_t frameCount_ = 0;
   int64_t fixedStepCount_ = 0;
   std::function<void()> drawHook_;
+  bool drawing_ = true;
   std::function<void()> servicesHook_;
   // Shared with the passes that walk them, so that a rebuild during a pass leaves theirs intact.
   std::shared_ptr<FrameLists> frameLists_;

@@ -80,6 +80,8 @@ void GameObject::SetAsLastSibling() {
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
   component->owner_ = this;
   component->idlePasses_ |= component->PassesSkipped();
+  if ((component->idlePasses_ & Component::kOnlyPresents) && !Engine::Get().Drawing())
+    component->idlePasses_ |= Component::kIdleEverywhere | Component::kUnseen;
   components_.push_back(std::move(component));
   Component* added = components_.back().get();
   Engine::Get().OnComponentAdded(*this, *added);

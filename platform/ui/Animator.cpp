@@ -35,22 +35,24 @@ void Animator::Awake() {
   Enter(controller_->defaultState);
 }
 
-bool Animator::Knows(const std::vector<std::string>& names, const std::string& name) const {
+bool Animator::Knows(const std::vector<std::string>& names, std::string_view name) const {
   return !controller_ || std::find(names.begin(), names.end(), name) != names.end();
 }
 
-void Animator::SetTrigger(const std::string& name) {
-  fired_.push_back(name);
+void Animator::SetTrigger(std::string_view name) {
   if (!controller_ || !Knows(controller_->triggers, name))
-    Log::Warning("animator on " + gameObject().Path() + " has no trigger \"" + name + "\"");
+    Log::Warning("animator on " + gameObject().Path() + " has no trigger \"" + std::string(name) + "\"");
+  // Unseen, its states would only choose pictures that nobody draws.
+  if (unseen()) return;
+  fired_.emplace_back(name);
   if (std::find(pendingTriggers_.begin(), pendingTriggers_.end(), name) == pendingTriggers_.end())
-    pendingTriggers_.push_back(name);
+    pendingTriggers_.emplace_back(name);
   TakeTransition();
 }
 
-void Animator::ResetTrigger(const std::string& name) { TakePending(name); }
+void Animator::ResetTrigger(std::string_view name) { TakePending(name); }
 
-bool Animator::TakePending(const std::string& trigger) {
+bool Animator::TakePending(std::string_view trigger) {
   const auto it = std::find(pendingTriggers_.begin(), pendingTriggers_.end(), trigger);
   if (it == pendingTriggers_.end()) return false;
   pendingTriggers_.erase(it);
@@ -58,6 +60,7 @@ bool Animator::TakePending(const std::string& trigger) {
 }
 
 void Animator::SetBool(const std::string& name, bool value) {
+  if (unseen()) return;
   bools_[name] = value;
   TakeTransition();
 }

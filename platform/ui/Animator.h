@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/ComponentRegistry.h"
@@ -18,10 +19,11 @@ class SpriteRenderer;
 class Animator : public Component {
   PELLORAN_COMPONENT(Animator)
  public:
+  static constexpr bool kPresentationOnly = true;
   std::string controller;
 
-  void SetTrigger(const std::string& name);
-  void ResetTrigger(const std::string& name);
+  void SetTrigger(std::string_view name);
+  void ResetTrigger(std::string_view name);
   void SetBool(const std::string& name, bool value);
   bool GetBool(const std::string& name) const;
   const std::string& currentState() const { return state_; }
@@ -38,10 +40,10 @@ class Animator : public Component {
   void Enter(const std::string& state);
   void TakeTransition();
   // Removes the trigger from the pending ones; false when it was not pending.
-  bool TakePending(const std::string& trigger);
+  bool TakePending(std::string_view trigger);
   void ShowFrame();
   bool Settled() const;
-  bool Knows(const std::vector<std::string>& names, const std::string& name) const;
+  bool Knows(const std::vector<std::string>& names, std::string_view name) const;
 
   std::shared_ptr<const AnimationController> controller_;
   std::string state_;

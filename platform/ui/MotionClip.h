@@ -17,6 +17,7 @@ class Text;
 class MotionClip : public Component {
   PELLORAN_COMPONENT(MotionClip)
  public:
+  static constexpr bool kPresentationOnly = true;
   std::string controller;
   std::string state;
   bool childrenOnly = false;

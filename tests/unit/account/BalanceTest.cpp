@@ -263,5 +263,28 @@ TEST_F(BalanceTest, InstantCreditsAndTheGoldAddedSumStopAtTheLargestInt) {
   EXPECT_EQ(PopupText(), FormatNumber(INT_MAX));
 }
 
+// Without drawing, the counter's text is written once a frame: it never lags its count at a frame's
+// end, where a driver or a picture would read it, even with five steps in one frame.
+TEST_F(BalanceTest, WithoutDrawingTheCounterTextShowsItsCountAtTheEndOfEveryFrame) {
+  Engine::Get().SetDrawing(false);
+  SetBalance(10000);
+  StatusGold::SetCointVaueRelative(500000, Now().AddSeconds(-1), false, false);
+  for (int frame = 0; frame < 100 && StatusGold::statics.coinCount != StatusGold::GetCoinTargetCount(); ++frame) {
+    Engine::Get().Frame(Engine::kTicksPerSecond);
+    ASSERT_EQ(CounterText(), FormatNumber(StatusGold::statics.coinCount));
+  }
+  EXPECT_EQ(CounterText(), "510,000");
+}
+
+TEST_F(BalanceTest, WithoutDrawingATextWrittenAfterAStepStandsOverTheStepsCount) {
+  Engine::Get().SetDrawing(false);
+  SetBalance(10000);
+  StatusGold::SetCointVaueRelative(500000, Now().AddSeconds(-1), false, false);
+  StatusGold::ProcessCounter();
+  StatusGold::SetCoinText(42);
+  Engine::Get().Frame(0);
+  EXPECT_EQ(CounterText(), "42");
+}
+
 }  // namespace
 }  // namespace pelloran::testing
