@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Content.h"
@@ -26,9 +27,9 @@ std::vector<std::filesystem::path> BuildTreeFonts(const char* file) {
 // The font's bytes, or empty with the reason for the first place looked at in SDL_ttf's error.
 std::string ReadFont(const char* file) {
   std::string error;
-  if (auto bytes = Content::Read((Engine::Get().ContentDirectory() / file).string(), &error)) return *bytes;
+  if (auto bytes = Content::Read((Engine::Get().ContentDirectory() / file).string(), &error)) return std::move(*bytes);
   for (const auto& copy : BuildTreeFonts(file))
-    if (auto bytes = Content::Read(copy.string(), nullptr)) return *bytes;
+    if (auto bytes = Content::Read(copy.string(), nullptr)) return std::move(*bytes);
   TTF_SetError("%s", error.c_str());
   return {};
 }
