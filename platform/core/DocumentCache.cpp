@@ -1,14 +1,11 @@
 #include "platform/core/DocumentCache.h"
 
-#include <sys/stat.h>
-
 #include <ctime>
-#include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
-#include <optional>
-#include <sstream>
 #include <unordered_map>
+
+#include "platform/core/Content.h"
 
 namespace pelloran {
 namespace {
@@ -39,40 +36,14 @@ DocumentCache::Document Parse(const std::string& text) {
   }
 }
 
-int64_t Nanos(const timespec& t) { return static_cast<int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
-
-struct Stamp {
-  dev_t device;
-  ino_t inode;
-  off_t size;
-  int64_t modified;
-  int64_t changed;
-  bool operator==(const Stamp&) const = default;
-};
-
-std::optional<Stamp> StampOf(const std::filesystem::path& file) {
-  struct stat info {};
-  if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-  return Stamp{info.st_dev, info.st_ino, info.st_size, Nanos(info.st_mtim), Nanos(info.st_ctim)};
-}
-
 int64_t NowNanos() {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
-  return Nanos(now);
-}
-
-std::optional<std::string> ReadText(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(text).str();
+  return static_cast<int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
 struct Entry {
-  Stamp stamp;
+  ContentStamp stamp;
   std::string text;
   std::shared_ptr<const Json> json;
   bool settled;  // written long enough before it was read that its stamp alone tells a change
@@ -89,14 +60,14 @@ Cache& TheCache() {
   return cache;
 }
 
-bool Settled(const Cache& cache, const Stamp& stamp, int64_t readAt) {
+bool Settled(const Cache& cache, const ContentStamp& stamp, int64_t readAt) {
   return readAt - std::max(stamp.modified, stamp.changed) > cache.settledNanos;
 }
 
 // Reads and parses the file, or keeps what was parsed when its bytes are the same.
-DocumentCache::Document Refresh(Cache& cache, const std::string& key, const Stamp& stamp) {
+DocumentCache::Document Refresh(Cache& cache, const std::string& key, const ContentStamp& stamp) {
   const int64_t readAt = NowNanos();
-  const auto text = ReadText(key);
+  const auto text = Content::Read(key, nullptr);
   if (!text) {
     cache.entries.erase(key);
     return {nullptr, "cannot be read"};
@@ -124,7 +95,7 @@ DocumentCache::Document DocumentCache::Read(const std::filesystem::path& file) {
   const std::lock_guard lock(cache.mutex);
   const std::string key = file.string();
   // The stamp is taken before the bytes are read, so that a write in between shows as a change next time.
-  const auto stamp = StampOf(file);
+  const auto stamp = Content::Source().StampOf(key);
   if (!stamp) {
     cache.entries.erase(key);
     return {nullptr, "cannot be read"};

@@ -9,8 +9,8 @@ namespace pelloran {
 
 // Parsed JSON files, kept for the life of the process: the scenes and prefabs that are loaded
 // again and again (every player of the simulator, every test, the menu and the games in turn)
-// are read and parsed once. Each read looks at the file on disk first and parses it again when
-// it changed (size, modification and change times, inode). A file written in the last seconds
+// are read (through Content) and parsed once. Each read looks at the file's stamp first and
+// parses it again when it changed (size, modification and change times, inode). A file written in the last seconds
 // is also compared byte for byte with what was parsed, since two quick writes may carry the
 // same time stamp. A file that cannot be read or parsed is never kept: it fails every time.
 class DocumentCache {

@@ -1,15 +1,38 @@
 #include "platform/sdl/Fonts.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+#include <vector>
 
+#include "platform/core/Content.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
 namespace pelloran::sdl {
 namespace {
 
 constexpr size_t kMaxOpenFonts = 64;
+
+// The build tree's content is the source tree's, which holds no font: there the build's own
+// copy is read, beside the game or one folder above the tests and benchmarks.
+std::vector<std::filesystem::path> BuildTreeFonts(const char* file) {
+  std::error_code ec;
+  const auto executableDir = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
+  if (ec) return {};
+  return {executableDir / file, executableDir.parent_path() / file};
+}
+
+// The font's bytes, or empty with the reason for the first place looked at in SDL_ttf's error.
+std::string ReadFont(const char* file) {
+  std::string error;
+  if (auto bytes = Content::Read((Engine::Get().ContentDirectory() / file).string(), &error)) return std::move(*bytes);
+  for (const auto& copy : BuildTreeFonts(file))
+    if (auto bytes = Content::Read(copy.string(), nullptr)) return std::move(*bytes);
+  TTF_SetError("%s", error.c_str());
+  return {};
+}
 
 }  // namespace
 
@@ -24,7 +47,7 @@ TTF_Font* Fonts::Get(bool bold, int pixelSize, int outline) {
     return it->second.font;
   }
   if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
-  const std::vector<char>& file = FileOf(bold);
+  const std::string& file = FileOf(bold);
   TTF_Font* font = file.empty() ? nullptr
                                 : TTF_OpenFontRW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1,
                                                  std::get<1>(key));
@@ -41,13 +64,9 @@ TTF_Font* Fonts::Get(bool bold, int pixelSize, int outline) {
 }
 
 // Read once: a font opened on its file would read and seek it for every glyph it loads.
-const std::vector<char>& Fonts::FileOf(bool bold) {
-  std::vector<char>& file = files_[bold ? 1 : 0];
-  if (file.empty()) {
-    std::ifstream in(bold ? kBoldFile : kRegularFile, std::ios::binary);
-    file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (file.empty()) TTF_SetError("cannot read %s", bold ? kBoldFile : kRegularFile);
-  }
+const std::string& Fonts::FileOf(bool bold) {
+  std::string& file = files_[bold ? 1 : 0];
+  if (file.empty()) file = ReadFont(bold ? kBoldFile : kRegularFile);
   return file;
 }
 

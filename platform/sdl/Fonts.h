@@ -5,16 +5,16 @@
 #include <map>
 #include <string>
 #include <tuple>
-#include <vector>
 
 namespace pelloran::sdl {
 
-// The game's typeface, DejaVu Sans from the fonts-dejavu-core package, opened
-// by path and read once, at each pixel size in use (a few dozen at most stay open).
+// The game's typeface, DejaVu Sans, which ships in the content's fonts/ folder (the build copies
+// it there from the fonts-dejavu-core package). Each file is read once, through Content, and
+// opened at each pixel size in use (a few dozen at most stay open).
 class Fonts {
  public:
-  static constexpr const char* kRegularFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-  static constexpr const char* kBoldFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+  static constexpr const char* kRegularFile = "fonts/DejaVuSans.ttf";
+  static constexpr const char* kBoldFile = "fonts/DejaVuSans-Bold.ttf";
 
   Fonts() = default;
   ~Fonts();
@@ -33,10 +33,10 @@ class Fonts {
     TTF_Font* font = nullptr;
     uint64_t lastUse = 0;
   };
-  const std::vector<char>& FileOf(bool bold);
+  const std::string& FileOf(bool bold);
   void DropOldest();
 
-  std::vector<char> files_[2];  // regular and bold, in memory for as long as fonts are open
+  std::string files_[2];  // regular and bold, in memory for as long as fonts are open
   std::map<Key, Entry> fonts_;
   uint64_t uses_ = 0;
   bool reported_ = false;

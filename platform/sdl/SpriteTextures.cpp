@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/core/Content.h"
 #include "platform/core/Log.h"
 #include "platform/sdl/SvgRaster.h"
 #include "platform/ui/Sprites.h"
@@ -39,8 +40,12 @@ const SpriteTextures::Source& SpriteTextures::SourceOf(const std::string& path) 
   Source source;
   source.exists = !Sprites::Load(path).empty();
   if (source.exists) {
-    source.file = Sprites::FileOf(path);
-    source.natural = SvgNaturalSize(source.file);
+    std::string error;
+    auto svg = Content::Read(Sprites::FileOf(path), &error);
+    source.exists = svg.has_value();
+    if (!svg) Log::Error("sprite \"" + path + "\" cannot be drawn: " + error);
+    source.svg = std::move(svg).value_or("");
+    source.natural = SvgNaturalSize(source.svg);
   }
   return sources_.emplace(path, std::move(source)).first->second;
 }
@@ -120,7 +125,7 @@ SpriteTexture SpriteTextures::Nearest(const std::string& path, int width, int he
 
 SpriteTexture SpriteTextures::Raster(const Key& key, const Source& source) {
   std::string error;
-  SDL_Surface* surface = RasterizeSvg(source.file, std::get<1>(key), std::get<2>(key), &error);
+  SDL_Surface* surface = RasterizeSvg(source.svg, std::get<1>(key), std::get<2>(key), &error);
   if (!surface) {
     Log::Error("sprite \"" + std::get<0>(key) + "\" cannot be drawn: " + error);
     sources_[std::get<0>(key)].exists = false;

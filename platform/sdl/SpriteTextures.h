@@ -73,7 +73,7 @@ class SpriteTextures {
   };
   struct Source {
     bool exists = false;
-    std::string file;
+    std::string svg;  // the file's bytes, read once for every size it is rasterised at
     std::optional<Vec2> natural;
   };
   // The size an owner last drew a sprite at, and for how many consecutive frames.

@@ -16,10 +16,14 @@ struct HandleDeleter {
 };
 using Handle = std::unique_ptr<RsvgHandle, HandleDeleter>;
 
-Handle Open(const std::string& file, std::string* error) {
+Handle Open(const std::string& svg, std::string* error) {
+  if (svg.empty()) {
+    if (error) *error = "the document is empty";
+    return nullptr;
+  }
   GError* gerror = nullptr;
-  Handle handle(rsvg_handle_new_from_file(file.c_str(), &gerror));
-  if (!handle && error) *error = gerror ? gerror->message : "cannot read " + file;
+  Handle handle(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &gerror));
+  if (!handle && error) *error = gerror ? gerror->message : "cannot parse the document";
   if (gerror) g_error_free(gerror);
   return handle;
 }
@@ -110,12 +114,12 @@ SDL_Rect OpaqueCore(const SDL_Surface& surface) {
   return best;
 }
 
-SDL_Surface* RasterizeSvg(const std::string& file, int width, int height, std::string* error) {
+SDL_Surface* RasterizeSvg(const std::string& svg, int width, int height, std::string* error) {
   if (width <= 0 || height <= 0) {
     if (error) *error = "empty raster size";
     return nullptr;
   }
-  Handle handle = Open(file, error);
+  Handle handle = Open(svg, error);
   if (!handle) return nullptr;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) {
@@ -138,8 +142,8 @@ SDL_Surface* RasterizeSvg(const std::string& file, int width, int height, std::s
   return surface;
 }
 
-std::optional<Vec2> SvgNaturalSize(const std::string& file) {
-  Handle handle = Open(file, nullptr);
+std::optional<Vec2> SvgNaturalSize(const std::string& svg) {
+  Handle handle = Open(svg, nullptr);
   return handle ? NaturalSize(handle.get()) : std::nullopt;
 }
 

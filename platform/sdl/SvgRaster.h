@@ -9,13 +9,13 @@
 
 namespace pelloran::sdl {
 
-// An SVG file rasterised by librsvg into a straight-alpha RGBA surface of
-// exactly width x height pixels (the picture is stretched to fill it).
-// Null, with the reason, when the file cannot be read or parsed.
-SDL_Surface* RasterizeSvg(const std::string& file, int width, int height, std::string* error);
+// An SVG document (the file's bytes) rasterised by librsvg into a straight-alpha RGBA
+// surface of exactly width x height pixels (the picture is stretched to fill it).
+// Null, with the reason, when the document cannot be parsed or drawn.
+SDL_Surface* RasterizeSvg(const std::string& svg, int width, int height, std::string* error);
 
 // The picture's own size in its units (width and height of the root element).
-std::optional<Vec2> SvgNaturalSize(const std::string& file);
+std::optional<Vec2> SvgNaturalSize(const std::string& svg);
 
 // Cairo keeps colour multiplied by alpha; SDL blends straight colour. Turns
 // premultiplied ARGB32 pixels (native 32-bit words) into straight ARGB8888.

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Calls.h"
+#include "platform/core/Content.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Sprites.h"
 
@@ -185,18 +185,18 @@ TweenPose AnimationState::PoseAt(float stateTime) const {
 std::shared_ptr<const AnimationController> AnimationController::Load(const std::string& name, std::string* error) {
   static std::map<std::string, std::shared_ptr<const AnimationController>> cache;
   if (auto it = cache.find(name); it != cache.end()) return it->second;
-  const auto file = Engine::Get().ContentDirectory() / "animations" / (name + ".json");
+  const std::string file = (Engine::Get().ContentDirectory() / "animations" / (name + ".json")).string();
   try {
     if (name.find("..") != std::string::npos) throw ControllerError{"bad controller name"};
-    std::ifstream in(file);
-    if (!in) throw ControllerError{"cannot be read"};
-    auto controller = std::make_shared<const AnimationController>(Parse(Json::parse(in)));
+    const auto text = Content::Read(file, error);
+    if (!text) return nullptr;
+    auto controller = std::make_shared<const AnimationController>(Parse(Json::parse(*text)));
     cache.emplace(name, controller);
     return controller;
   } catch (const ControllerError& e) {
-    if (error) *error = file.string() + ": " + e.what;
+    if (error) *error = file + ": " + e.what;
   } catch (const Json::exception& e) {
-    if (error) *error = file.string() + ": is not valid JSON: " + e.what();
+    if (error) *error = file + ": is not valid JSON: " + e.what();
   }
   return nullptr;
 }

@@ -1,8 +1,8 @@
 #include "platform/ui/Sprites.h"
 
-#include <filesystem>
 #include <set>
 
+#include "platform/core/Content.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
@@ -14,8 +14,7 @@ std::string Sprites::FileOf(const std::string& path) {
 
 bool Sprites::Exists(const std::string& path) {
   if (path.empty() || path.find("..") != std::string::npos) return false;
-  std::error_code ec;
-  return std::filesystem::is_regular_file(FileOf(path), ec);
+  return Content::Source().Exists(FileOf(path));
 }
 
 std::string Sprites::Load(const std::string& path) {

@@ -1,8 +1,9 @@
 #include "platform/services/purchase/StoreCatalogue.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <regex>
+
+#include "platform/core/Content.h"
 
 namespace pelloran {
 namespace {
@@ -47,12 +48,9 @@ std::optional<Decimal> ParsePrice(const std::string& text) {
 }
 
 std::optional<std::vector<Product>> LoadStoreCatalogue(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file);
-  if (!in) {
-    error = file.string() + ": cannot be read";
-    return std::nullopt;
-  }
-  const Json root = Json::parse(in, nullptr, false);
+  const auto text = Content::Read(file.string(), &error);
+  if (!text) return std::nullopt;
+  const Json root = Json::parse(*text, nullptr, false);
   if (!root.is_object() || !root.contains("products") || !root["products"].is_array()) {
     error = file.string() + ": expected an object with a \"products\" list";
     return std::nullopt;

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <regex>
 #include <string>
 
+#include "platform/core/Content.h"
 #include "platform/core/Engine.h"
 #include "platform/sdl/Fonts.h"
 #include "platform/sdl/SdlSetup.h"
@@ -31,8 +30,8 @@ float Attribute(const std::string& element, const std::string& name) {
   return std::stof(m[1].str());
 }
 std::optional<Ribbon> RibbonOf(const std::string& sprite) {
-  std::ifstream file(std::string(PELLORAN_CONTENT_DIR) + "/" + sprite + ".svg");
-  const std::string svg{std::istreambuf_iterator<char>(file), {}};
+  const std::string svg =
+      Content::Read(std::string(PELLORAN_CONTENT_DIR) + "/" + sprite + ".svg", nullptr).value_or("");
   std::smatch root, face;
   if (!std::regex_search(svg, root, std::regex("<svg[^>]*>")) ||
       !std::regex_search(svg, face, std::regex("<rect[^>]*fill=\"url\\(#g7\\)\"[^>]*>")))

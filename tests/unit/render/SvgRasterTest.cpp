@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/Content.h"
 #include "platform/sdl/SvgRaster.h"
 
 namespace pelloran::sdl {
 namespace {
 
 std::string TestSprite(const std::string& name) {
-  return std::string(PELLORAN_TEST_DATA_DIR) + "/Sprites/Test/" + name + ".svg";
+  const auto svg = Content::Read(std::string(PELLORAN_TEST_DATA_DIR) + "/Sprites/Test/" + name + ".svg", nullptr);
+  EXPECT_TRUE(svg) << name;
+  return svg.value_or("");
 }
 
 uint32_t PixelOf(const SDL_Surface& s, int x, int y) {
@@ -48,14 +51,16 @@ TEST(SvgRaster, FillsExactlyTheAskedSizeWithStraightAlpha) {
   SDL_FreeSurface(surface);
 }
 
-TEST(SvgRaster, KnowsTheNaturalSizeAndReportsFilesItCannotRead) {
+TEST(SvgRaster, KnowsTheNaturalSizeAndReportsDocumentsItCannotParse) {
   const auto natural = SvgNaturalSize(TestSprite("wide"));
   ASSERT_TRUE(natural);
   EXPECT_EQ(*natural, (Vec2{200, 100}));
-  std::string error;
-  EXPECT_EQ(RasterizeSvg(TestSprite("no_such_sprite"), 10, 10, &error), nullptr);
-  EXPECT_FALSE(error.empty());
-  EXPECT_FALSE(SvgNaturalSize(TestSprite("no_such_sprite")));
+  for (const std::string svg : {"", "<svg", "not a picture"}) {
+    std::string error;
+    EXPECT_EQ(RasterizeSvg(svg, 10, 10, &error), nullptr) << svg;
+    EXPECT_FALSE(error.empty()) << svg;
+    EXPECT_FALSE(SvgNaturalSize(svg)) << svg;
+  }
 }
 
 // Only pixels that cover fully may be copied instead of blended.
