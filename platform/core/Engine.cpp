@@ -393,11 +393,6 @@ void Engine::RemoveObject(GameObject* object) {
 
 // ---- the loop ----
 
-unsigned Engine::IdleBit(int pass) {
-  static constexpr unsigned kBits[] = {Component::kIdleFixedUpdate, Component::kIdleUpdate, Component::kIdleLateUpdate};
-  return kBits[pass];
-}
-
 Engine::ComponentList Engine::ActiveComponents() {
   RefreshFrameLists();
   return ComponentList(frameLists_, &frameLists_->all);
@@ -448,13 +443,13 @@ void Engine::ApplySleepAndWake(FrameLists& lists) {
   for (const Ref<Component>& ref : sleptOrWoken_) {
     const Component* c = ref.get();
     if (!c || c->listedIn_ != lists.build) continue;
+    const bool joins = !c->asleep_ && c->gameObject().activeInHierarchy();
     for (int pass = 0; pass < kPassCount; ++pass) {
       if (c->idlePasses_ & IdleBit(pass)) continue;
-      PositionSet& positions = lists.passes[pass];
       if (c->asleep_)
-        positions.Erase(c->listedAt_);
-      else if (!positions.Contains(c->listedAt_) && c->gameObject().activeInHierarchy())
-        positions.Insert(c->listedAt_);
+        lists.passes[pass].Erase(c->listedAt_);
+      else if (joins)
+        lists.passes[pass].Insert(c->listedAt_);
     }
   }
   sleptOrWoken_.clear();
@@ -476,9 +471,12 @@ void Engine::RunPass(Pass pass, const Call& call) {
   const uint64_t serial = ++passSerial_;
   const uint64_t destructionsAtStart = destructions_;
   uint64_t checkedAt = destructionsAtStart;
+  // Read once: callbacks change neither a list nor its build.
+  Component* const* const all = lists->all.data();
+  const uint64_t deactivationsAtBuild = lists->deactivationsAtBuild;
   std::unordered_set<const Component*> live;
   lists->passes[pass].ForEach([&](uint32_t position) {
-    Component* c = lists->all[position];
+    Component* c = all[position];
     // A callback destroyed objects (a scene loaded now): only components still in the tree are
     // called. One made since at a freed address has not started, so it is passed over too.
     if (destructions_ != destructionsAtStart) {
@@ -489,7 +487,7 @@ void Engine::RunPass(Pass pass, const Call& call) {
       if (!live.contains(c)) return;
     }
     if (!c->started_ || c->asleep_ || c->activatedInPass_ == serial || !c->enabled_) return;
-    if (c->deactivatedIn_ > lists->deactivationsAtBuild && !c->IsActiveAndEnabled()) return;
+    if (c->deactivatedIn_ > deactivationsAtBuild && !c->IsActiveAndEnabled()) return;
     call(*c);
   });
 }

@@ -148,7 +148,10 @@ class Engine {
     uint64_t deactivationsAtBuild = 0;
     uint64_t build = 0;
   };
-  static unsigned IdleBit(int pass);
+  static constexpr unsigned IdleBit(int pass) {
+    constexpr unsigned kBits[] = {Component::kIdleFixedUpdate, Component::kIdleUpdate, Component::kIdleLateUpdate};
+    return kBits[pass];
+  }
   // Every component of the tree takes part in no pass and has started or has nothing to start.
   static bool TakesNoPass(const GameObject& object);
   // Every component of the tree is in the lists of that build; `unstarted` when one has not started.
