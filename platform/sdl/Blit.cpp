@@ -120,7 +120,13 @@ Uint32 UniformPixel(SDL_Renderer* renderer, SDL_Texture* texture) {
 void BlendPixelOver(Uint32* pixels, int count, Uint32 pixel) {
   const Uint32 alpha = pixel >> 24;
   const Uint32 added = Scaled(pixel | 0xFF000000u, alpha), kept = 255 - alpha;
-  for (int i = 0; i < count; ++i) pixels[i] = added + Scaled(pixels[i], kept);
+  auto blend = [&](Uint32& under) { under = added + Scaled(under, kept); };
+  // Runs of a fixed length are what the compiler turns into vector instructions.
+  constexpr int kRun = 16;
+  int i = 0;
+  for (; i + kRun <= count; i += kRun)
+    for (int j = 0; j < kRun; ++j) blend(pixels[i + j]);
+  for (; i < count; ++i) blend(pixels[i]);
 }
 
 SDL_Rect Snapped(const Affine& m, LocalRect r) {
