@@ -103,6 +103,8 @@ Uint32 UniformPixel(SDL_Renderer* renderer, SDL_Texture* texture) {
   SDL_Texture* copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!copy) return 0;
   std::vector<Uint32> pixels(static_cast<size_t>(width) * height);
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(texture, &mode);
   const bool read = DrawInto(renderer, copy, [&] {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
@@ -111,6 +113,7 @@ Uint32 UniformPixel(SDL_Renderer* renderer, SDL_Texture* texture) {
            SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) == 0;
   });
   SDL_DestroyTexture(copy);
+  SDL_SetTextureBlendMode(texture, mode);  // whoever draws it next finds it as it was
   if (!read || pixels.empty() || std::ranges::any_of(pixels, [&](Uint32 p) { return p != pixels[0]; })) return 0;
   return pixels[0];
 }

@@ -77,6 +77,9 @@ TEST_F(UniformBlendTest, FindsTheOnePixelOfATextureOfOneColour) {
       MakeTexture(300, 200, [](int x, int y) { return x == 299 && y == 199 ? 0xB80B1021u : 0xB80B1020u; });
   EXPECT_EQ(sdl::UniformPixel(renderer_, plain), 0xB80B1020u);
   EXPECT_EQ(sdl::UniformPixel(renderer_, spotted), 0u);
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+  SDL_GetTextureBlendMode(plain, &mode);
+  EXPECT_EQ(mode, SDL_BLENDMODE_BLEND) << "read back, a texture keeps how it is blended";
   SDL_DestroyTexture(plain);
   SDL_DestroyTexture(spotted);
 }
