@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/sdl/FadedCopies.h"
 
@@ -26,12 +27,48 @@ void CopyPart(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& whol
   Copy(renderer, texture, part, {dst.x + part.x - whole.x, dst.y + part.y - whole.y, part.w, part.h}, mode);
 }
 
+// Each byte of `bytes` times `factor`, shifted down by 8 (no byte overflows into the next).
+Uint32 Scaled(Uint32 bytes, Uint32 factor) {
+  return ((bytes & 0x00FF00FFu) * factor >> 8 & 0x00FF00FFu) | ((bytes >> 8 & 0x00FF00FFu) * factor & 0xFF00FF00u);
+}
+
+bool Untinted(const Color& color) {
+  return ToByte(color.r) == 255 && ToByte(color.g) == 255 && ToByte(color.b) == 255 && ToByte(color.a) == 255;
+}
+
+// A translucent texture of one colour drawn untinted at its own size onto the output surface.
+bool BlendsStraight(SDL_Renderer* renderer, const SDL_Rect& whole, const SDL_Rect& dst, const Tint& tint) {
+  const Uint32 alpha = tint.uniform >> 24;
+  return tint.output && tint.output->format->format == SDL_PIXELFORMAT_RGB888 && alpha > 0 &&
+         alpha < SDL_ALPHA_OPAQUE && dst.w == whole.w && dst.h == whole.h && Untinted(tint.color) &&
+         !SDL_GetRenderTarget(renderer);
+}
+
+// SDL's blend of such a texture tests every pixel's alpha; a loop over the rows that knows
+// the one colour blends the same pixels in a fraction of the time.
+void BlendStraight(SDL_Renderer* renderer, SDL_Rect dst, const Tint& tint) {
+  const SDL_Surface& output = *tint.output;
+  SDL_Rect area{0, 0, output.w, output.h}, clip{};
+  if (SDL_RenderIsClipEnabled(renderer)) {
+    SDL_RenderGetClipRect(renderer, &clip);
+    if (!SDL_IntersectRect(&area, &clip, &area)) return;
+  }
+  if (!SDL_IntersectRect(&dst, &area, &dst)) return;
+  SDL_RenderFlush(renderer);  // what was drawn before lies under it
+  for (int y = dst.y; y < dst.y + dst.h; ++y) {
+    auto* row =
+        reinterpret_cast<Uint32*>(static_cast<Uint8*>(output.pixels) + static_cast<ptrdiff_t>(y) * output.pitch);
+    BlendPixelOver(row + dst.x, dst.w, tint.uniform);
+  }
+}
+
 // Upright and unmirrored: the opaque part copied, the rest blended.
 void DrawUpright(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* source, const SDL_Rect& dst,
                  const Tint& tint) {
   SDL_Rect whole{0, 0, 0, 0};
   SDL_QueryTexture(texture, nullptr, nullptr, &whole.w, &whole.h);
   if (source) whole = *source;
+  if (BlendsStraight(renderer, whole, dst, tint)) return BlendStraight(renderer, dst, tint);
   const SDL_Rect copied = CopiedPart(whole, dst, tint);
   if (SDL_RectEquals(&copied, &dst)) return Copy(renderer, texture, whole, dst, SDL_BLENDMODE_NONE);
   if (SDL_RectEmpty(&copied)) {
@@ -58,6 +95,41 @@ SDL_Rect CopiedPart(const SDL_Rect& source, const SDL_Rect& dst, const Tint& tin
   if (SDL_RectEquals(&core, &source)) return dst;
   if (dst.w != source.w || dst.h != source.h || core.w * core.h < kMinCopiedPixels) return {};
   return {dst.x + core.x - source.x, dst.y + core.y - source.y, core.w, core.h};
+}
+
+Uint32 UniformPixel(SDL_Renderer* renderer, SDL_Texture* texture) {
+  int width = 0, height = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  SDL_Texture* copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!copy) return 0;
+  std::vector<Uint32> pixels(static_cast<size_t>(width) * height);
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(texture, &mode);
+  const bool read = DrawInto(renderer, copy, [&] {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return SDL_RenderCopy(renderer, texture, nullptr, nullptr) == 0 &&
+           SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) == 0;
+  });
+  SDL_DestroyTexture(copy);
+  SDL_SetTextureBlendMode(texture, mode);  // whoever draws it next finds it as it was
+  if (!read || pixels.empty() || std::ranges::any_of(pixels, [&](Uint32 p) { return p != pixels[0]; })) return 0;
+  return pixels[0];
+}
+
+// As SDL blends: each byte s of the pixel (its alpha byte counting as 255) gives s * a >> 8, and
+// each byte d under it d * (255 - a) >> 8.
+void BlendPixelOver(Uint32* pixels, int count, Uint32 pixel) {
+  const Uint32 alpha = pixel >> 24;
+  const Uint32 added = Scaled(pixel | 0xFF000000u, alpha), kept = 255 - alpha;
+  auto blend = [&](Uint32& under) { under = added + Scaled(under, kept); };
+  // Runs of a fixed length are what the compiler turns into vector instructions.
+  constexpr int kRun = 16;
+  int i = 0;
+  for (; i + kRun <= count; i += kRun)
+    for (int j = 0; j < kRun; ++j) blend(pixels[i + j]);
+  for (; i < count; ++i) blend(pixels[i]);
 }
 
 SDL_Rect Snapped(const Affine& m, LocalRect r) {
@@ -121,6 +193,7 @@ void DrawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* s
     texture = copy;
     tint.color = {1, 1, 1, 1};
     tint.opaque = {};
+    tint.uniform = 0;
   }
   SDL_SetTextureColorMod(texture, ToByte(tint.color.r), ToByte(tint.color.g), ToByte(tint.color.b));
   SDL_SetTextureAlphaMod(texture, ToByte(tint.color.a));

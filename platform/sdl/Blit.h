@@ -42,7 +42,17 @@ struct Tint {
   SDL_Rect opaque{};
   // Where a large texture drawn faded or tinted is copied with its tint first (the window).
   FadedCopies* faded = nullptr;
+  // The texture's one pixel (ARGB) when all of its pixels are the same and translucent; 0 otherwise.
+  Uint32 uniform = 0;
+  // The surface the renderer's output lies in, when its pixels may be written directly (headless).
+  SDL_Surface* output = nullptr;
 };
+
+// The one pixel (ARGB) of a texture whose pixels are all the same; 0 when they differ.
+Uint32 UniformPixel(SDL_Renderer* renderer, SDL_Texture* texture);
+// Blends a translucent ARGB pixel over 32-bit XRGB pixels exactly as SDL's software renderer
+// blends a texture's pixel over them, its unused byte included.
+void BlendPixelOver(Uint32* pixels, int count, Uint32 pixel);
 
 // The part of `dst` that an upright copy of the texture's source part overwrites without
 // blending, whatever lies under it (empty when all of it is blended).

@@ -23,7 +23,7 @@ std::unique_ptr<HeadlessCanvas> HeadlessCanvas::Create(int width, int height, st
 }
 
 HeadlessCanvas::HeadlessCanvas(SDL_Surface* surface, SDL_Renderer* sdl, bool settleSizes)
-    : surface_(surface), sdl_(sdl), renderer_(std::make_unique<Renderer>(sdl, settleSizes)) {}
+    : surface_(surface), sdl_(sdl), renderer_(std::make_unique<Renderer>(sdl, settleSizes, surface)) {}
 
 HeadlessCanvas::~HeadlessCanvas() {
   fade_.reset();

@@ -21,8 +21,9 @@ bool Empty(const std::optional<SDL_Rect>& clip) { return clip && (clip->w <= 0 |
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer, bool settleSizes)
+Renderer::Renderer(SDL_Renderer* renderer, bool settleSizes, SDL_Surface* output)
     : renderer_(renderer),
+      output_(output),
       faded_(settleSizes ? std::make_unique<FadedCopies>(renderer) : nullptr),
       sprites_(renderer, settleSizes),
       text_(renderer, settleSizes, faded_.get()) {}

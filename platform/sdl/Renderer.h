@@ -2,10 +2,12 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -57,7 +59,8 @@ struct DrawOptions {
 // letterboxed into the renderer's output (docs/rendering.md).
 class Renderer {
  public:
-  Renderer(SDL_Renderer* renderer, bool settleSizes);
+  // `output` is the surface the renderer draws on, when its pixels may be written directly.
+  Renderer(SDL_Renderer* renderer, bool settleSizes, SDL_Surface* output = nullptr);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
@@ -127,6 +130,8 @@ class Renderer {
   void DrawGraphics(GameObject& object, const Affine& toPixels, Vec2 size, const Context& context);
   void DrawImage(const Image& image, const Affine& toPixels, Vec2 size, float alpha);
   void DrawSprite(const SpriteRenderer& sprite, Color color, const Affine& toPixels, LocalRect where);
+  // The tint a sprite's texture is drawn with, and its one pixel when it is of one translucent colour.
+  Tint TintOf(const std::string& path, const SpriteTexture& sprite, Color color, bool flipX);
   void DrawRadialFill(SDL_Texture* texture, const Image& image, const Affine& toPixels, Color color, Vec2 size);
   void DrawCaret(const TextEnd& end, const Text& text, const Affine& toPixels, float alpha);
   void DrawMaskedChildren(GameObject& object, const Placement& placement, const Context& context);
@@ -162,6 +167,9 @@ class Renderer {
   void PrepareFrames(const GameObject& object, const Affine& toPixels, Vec2 size);
 
   SDL_Renderer* renderer_;
+  SDL_Surface* output_;
+  // A raster's one pixel (0 when they differ) by sprite and size: the same for as long as the game runs.
+  std::map<std::tuple<std::string, int, int>, Uint32> uniform_;
   std::unique_ptr<FadedCopies> faded_;  // the window's; none for screenshots, which draw every tint in one pass
   SpriteTextures sprites_;
   TextPainter text_;

@@ -11,6 +11,9 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
+// Below this, a translucent sprite's raster is blended by SDL without looking whether it is of one colour.
+constexpr int kMinUniformPixels = 256 * 256;
+
 // Where a ray from the centre at `angle` (0 up, clockwise) leaves a rectangle of
 // aspect width / height, in 0..1 of its size.
 Vec2 Edge(float angle, float aspect) {
@@ -90,7 +93,7 @@ void Renderer::DrawImage(const Image& image, const Affine& toPixels, Vec2 size, 
   LocalRect where;
   const SDL_Rect source = FillSource(image, *plan, texels, where);
   if (texture)
-    DrawTexture(renderer_, texture, &source, toPixels, where, {plan->color, false, sprite.opaque, faded_.get()});
+    DrawTexture(renderer_, texture, &source, toPixels, where, TintOf(image.sprite.path, sprite, plan->color, false));
   else
     FillRect(renderer_, plan->color, toPixels, where);
 }
@@ -100,8 +103,21 @@ void Renderer::DrawSprite(const SpriteRenderer& renderer, Color color, const Aff
   if (sprite.empty() || color.a <= 0) return;
   const SDL_Point pixels = PixelSize(toPixels, where.w, where.h);
   if (const SpriteTexture drawn = sprites_.Get(sprite.path, pixels.x, pixels.y, &renderer); drawn.texture)
-    DrawTexture(renderer_, drawn.texture, nullptr, toPixels, where,
-                {color, renderer.flipX, drawn.opaque, faded_.get()});
+    DrawTexture(renderer_, drawn.texture, nullptr, toPixels, where, TintOf(sprite.path, drawn, color, renderer.flipX));
+}
+
+// Only large rasters with no opaque part are worth reading back once to find out.
+Tint Renderer::TintOf(const std::string& path, const SpriteTexture& sprite, Color color, bool flipX) {
+  Tint tint{color, flipX, sprite.opaque, faded_.get()};
+  SDL_Point texels{0, 0};
+  SDL_QueryTexture(sprite.texture, nullptr, nullptr, &texels.x, &texels.y);
+  if (!output_ || !SDL_RectEmpty(&sprite.opaque) || texels.x * texels.y < kMinUniformPixels) return tint;
+  const auto key = std::make_tuple(path, texels.x, texels.y);
+  auto found = uniform_.find(key);
+  if (found == uniform_.end()) found = uniform_.emplace(key, UniformPixel(renderer_, sprite.texture)).first;
+  tint.uniform = found->second;
+  tint.output = output_;
+  return tint;
 }
 
 // A pie of the picture from the top, clockwise, as a fan of triangles.
