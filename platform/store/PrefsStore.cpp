@@ -4,108 +4,33 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
-#include "platform/store/Journal.h"
-#include "platform/store/StoreDatabase.h"
-#include "platform/store/StoreSalvage.h"
-#include "platform/store/StoreWriter.h"
+#include "platform/store/MemorySaveBackend.h"
 
 namespace pelloran {
-namespace {
 
-std::filesystem::path JournalFile(const std::filesystem::path& file) {
-  std::filesystem::path journal = file;
-  journal += ".writes";
-  return journal;
-}
+PrefsStore::PrefsStore() : backend_(std::make_unique<MemorySaveBackend>()) {}
 
-}  // namespace
+PrefsStore::~PrefsStore() = default;
 
-PrefsStore::PrefsStore() = default;
+bool PrefsStore::Open(const std::filesystem::path& file) { return Open(SaveBackendFor(file)); }
 
-PrefsStore::~PrefsStore() { Close(); }
-
-void PrefsStore::Close() {
-  writer_.reset();
-  journal_.reset();
-}
-
-bool PrefsStore::Open(const std::filesystem::path& file) {
-  Close();
-  notice_ = Notice::None;
+bool PrefsStore::Open(std::unique_ptr<SaveBackend> backend) {
+  backend_.reset();  // the old backend saves what is pending before the new one reads
+  backend_ = std::move(backend);
   lastWriteFailed_ = false;
-  auto opening = StoreDatabase::Open(file);
-  if (opening.check.failure == StoreFailure::NotAStore) opening = SalvageAndStartOver(file, opening.check.problem);
-  if (!opening.database) {
-    ReadOnly(file, opening.check.problem);
-    return false;
-  }
-  std::string problem;
-  journal_ = Journal::Open(JournalFile(file), problem);
-  if (!journal_) {
-    opening.database.reset();
-    ReadOnly(file, "its journal " + JournalFile(file).string() + " cannot be opened: " + problem);
-    return false;
-  }
-  Load(std::move(opening.entries));
-  StartSaving(std::move(opening.database), opening.applied);
-  return true;
+  Load(backend_->Load());
+  return mode_ == SaveMode::Saving;
 }
 
-void PrefsStore::StartSaving(std::unique_ptr<StoreDatabase> database, std::optional<uint64_t> applied) {
-  std::string note;
-  std::vector<ChangeSet> recovered = journal_->Recover(applied, note);
-  TellOfLostWrites(note);
-  nextSequence_ = journal_->NextSequence();
-  for (const ChangeSet& set : recovered) ApplyChanges(set.changes, values_);
-  mode_ = Mode::Saving;
-  writer_ = std::make_unique<StoreWriter>(std::move(database), applied.value_or(0), journal_.get(),
-                                          [this](bool saving, const std::string& why) { OnHealth(saving, why); });
-  for (ChangeSet& set : recovered) writer_->Push(std::move(set));
-}
-
-void PrefsStore::ReadOnly(const std::filesystem::path& file, const std::string& why) {
-  auto reading = StoreDatabase::Read(file);
-  if (reading.check.failure != StoreFailure::None) {
-    mode_ = Mode::Unavailable;
-    notice_ = Notice::NoStore;
-    Log::Error("the store file " + file.string() + " could not be opened (" + why +
-               "); changes are kept in memory only");
-    return;
-  }
-  std::string note;
-  auto recovered = Journal::Read(JournalFile(file), reading.applied, note);
-  if (!note.empty()) Log::Warning("the store's " + note);  // the player is told it cannot save anyway
-  Load(std::move(reading.entries));
-  for (const ChangeSet& set : recovered) ApplyChanges(set.changes, values_);
-  mode_ = Mode::ReadOnly;
-  notice_ = Notice::ReadOnly;
-  Log::Error("the store file " + file.string() + " cannot be written (" + why +
-             "); the saved progress is shown read-only and changes are kept in memory only");
-}
-
-void PrefsStore::TellOfLostWrites(const std::string& note) {
-  if (note.empty()) return;
-  Log::Warning("the store's " + note);
-  notice_ = Notice::WritesLost;
-}
-
-void PrefsStore::Load(std::vector<PrefEntry> entries) {
+void PrefsStore::Load(SavedState state) {
   values_.clear();
-  for (PrefEntry& entry : entries) {
+  for (PrefEntry& entry : state.entries) {
     std::string key = entry.key;
     values_.insert_or_assign(std::move(key), std::move(entry));
   }
-}
-
-void PrefsStore::OnHealth(bool saving, const std::string& problem) {
-  if (saving) {
-    notice_ = Notice::SavedAgain;
-    Log::Info("the store saves progress again; every change made meanwhile is saved");
-  } else {
-    notice_ = Notice::CannotSaveNow;
-    Log::Error("the store cannot save progress right now (" + problem +
-               "); the game keeps every change and tries again");
-  }
+  for (const ChangeSet& set : state.replay) ApplyChanges(set.changes, values_);
+  nextSequence_ = state.nextSequence;
+  mode_ = state.mode;
 }
 
 template <class Key>
@@ -140,7 +65,7 @@ bool PrefsStore::HasKey(const std::string& key) const { return values_.find(key)
 // already held just takes its new value.
 template <class Key>
 bool PrefsStore::SetHeldInt(const Key& key, int value) {
-  if (mode_ != Mode::Memory) return false;
+  if (mode_ != SaveMode::Memory) return false;
   const auto found = values_.find(key);
   if (found == values_.end() || found->second.type != PrefType::Int) return false;
   found->second.intValue = value;
@@ -179,7 +104,7 @@ void PrefsStore::DeleteAll() { Change({PrefChange::Kind::DeleteAll, {.key = {}, 
 void PrefsStore::Change(PrefChange change) {
   ApplyChange(change, values_);
   // A store in memory has nothing to save: a change is done once the map holds it.
-  if (mode_ == Mode::Memory) {
+  if (mode_ == SaveMode::Memory) {
     lastWriteFailed_ = false;
     return;
   }
@@ -195,37 +120,16 @@ void PrefsStore::EndTransaction() {
 
 void PrefsStore::Commit() {
   if (pending_.empty()) return;
-  if (mode_ != Mode::Saving) {
+  if (mode_ != SaveMode::Saving) {
     pending_.clear();
-    lastWriteFailed_ = mode_ != Mode::Memory;
+    lastWriteFailed_ = mode_ != SaveMode::Memory;
     return;
   }
-  killPoint_.BeforeCommit();
-  const uint64_t sequence = nextSequence_++;
-  lastWriteFailed_ = !Journaled(sequence);
-  writer_->Push({sequence, std::move(pending_)});
+  lastWriteFailed_ = !backend_->Commit({nextSequence_++, std::move(pending_)});
   pending_.clear();
 }
 
-// Once a record misses the journal, later ones wait for the writer to save it: the journal must
-// never hold a record whose predecessor only the lost memory had.
-bool PrefsStore::Journaled(uint64_t sequence) {
-  if (writer_->applied() >= unjournaledUpTo_) {
-    payload_.clear();
-    EncodeChanges(pending_, payload_);
-    if (journal_->Append(sequence, payload_)) {
-      journalFull_ = false;
-      return true;
-    }
-  }
-  if (!journalFull_)
-    Log::Warning("the store's journal is full; changes are kept in memory until the store file has them");
-  journalFull_ = true;
-  unjournaledUpTo_ = sequence;
-  return false;
-}
-
-bool PrefsStore::Flush() { return !writer_ || writer_->Flush(); }
+bool PrefsStore::Flush() { return backend_->Flush(); }
 
 std::vector<PrefEntry> PrefsStore::All() const {
   std::vector<PrefEntry> all;

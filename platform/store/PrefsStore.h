@@ -1,5 +1,4 @@
 #pragma once
-#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -8,25 +7,18 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/store/KillPoint.h"
 #include "platform/store/PrefChange.h"
 #include "platform/store/PrefKey.h"
+#include "platform/store/SaveBackend.h"
 
 namespace pelloran {
 
-class Journal;
-class StoreDatabase;
-class StoreWriter;
-
-// The player's saved data. Every value is held in memory (reads never touch the disk). Every change
-// is copied into a memory-mapped journal before the call returns, which a killed process cannot lose,
-// and a writer thread puts it into the SQLite store file soon after: the game's thread makes no system
-// call to save. Several changes made in one step of the game are one commit (Transaction).
+// The player's saved data. Every value is held in memory (reads never touch the disk). Several
+// changes made in one step of the game are one commit (Transaction), which the store hands to its
+// backend to keep (SaveBackend): on the desktop a journal that a kill cannot lose, then SQLite.
 class PrefsStore {
  public:
-  // What the player is told about saving; None while all is well. WritesLost: at start-up, damage
-  // to the journal cost changes that had been saved.
-  enum class Notice { None, CannotSaveNow, SavedAgain, ReadOnly, NoStore, WritesLost };
+  using Notice = StoreNotice;
   // A notice that shows for a few seconds, not for as long as it holds.
   static bool Passing(Notice notice) { return notice == Notice::SavedAgain || notice == Notice::WritesLost; }
 
@@ -35,10 +27,13 @@ class PrefsStore {
   PrefsStore(const PrefsStore&) = delete;
   PrefsStore& operator=(const PrefsStore&) = delete;
 
-  // Opens or creates the store file. A damaged file gives up the rows that still read, which go into
-  // a fresh store before it is moved aside. A store that cannot be opened for writing is read, so
-  // the player sees their progress, and changes last for this run only. True when changes are saved.
+  // Opens or creates the store file with the backend of this build (SaveBackendFor). A damaged file
+  // gives up the rows that still read, which go into a fresh store before it is moved aside. A store
+  // that cannot be opened for writing is read, so the player sees their progress, and changes last
+  // for this run only. True when changes are saved.
   bool Open(const std::filesystem::path& file);
+  // Loads the values from `backend`, which keeps every later commit; true when changes are saved.
+  bool Open(std::unique_ptr<SaveBackend> backend);
 
   // A missing key, or a key holding another type, reads as the default.
   int GetInt(const std::string& key, int def = 0) const;
@@ -66,13 +61,11 @@ class PrefsStore {
   // Waits for the writer thread to try everything committed so far; true when all of it is in the
   // store file.
   bool Flush();
-  Notice notice() const { return notice_.load(std::memory_order_acquire); }
+  Notice notice() const { return backend_->notice(); }
   // The notice in words for the player; empty for None.
   static std::string NoticeText(Notice notice);
 
  private:
-  enum class Mode { Memory, Saving, ReadOnly, Unavailable };
-
   template <class Key>
   const PrefEntry* Find(const Key& key, PrefType type) const;
   // In a store in memory, an int already held changes in place; true when it did.
@@ -80,27 +73,15 @@ class PrefsStore {
   bool SetHeldInt(const Key& key, int value);
   void Change(PrefChange change);
   void Commit();
-  bool Journaled(uint64_t sequence);
-  void Close();
-  void StartSaving(std::unique_ptr<StoreDatabase> database, std::optional<uint64_t> applied);
-  void TellOfLostWrites(const std::string& note);
-  void ReadOnly(const std::filesystem::path& file, const std::string& why);
-  void Load(std::vector<PrefEntry> entries);
-  void OnHealth(bool saving, const std::string& problem);
+  void Load(SavedState state);
 
   std::unordered_map<std::string, PrefEntry, PrefKeyHash, PrefKeyEqual> values_;
-  Mode mode_ = Mode::Memory;
-  std::unique_ptr<Journal> journal_;
-  std::unique_ptr<StoreWriter> writer_;
+  std::unique_ptr<SaveBackend> backend_;
+  SaveMode mode_ = SaveMode::Memory;
   std::vector<PrefChange> pending_;  // of the open transaction
-  std::string payload_;              // reused for each record's bytes
   int transactionDepth_ = 0;
   uint64_t nextSequence_ = 1;
-  uint64_t unjournaledUpTo_ = 0;  // the journal takes records again once the writer has saved this one
-  bool journalFull_ = false;
   bool lastWriteFailed_ = false;
-  std::atomic<Notice> notice_{Notice::None};
-  KillPoint killPoint_;
 };
 
 // The store the game uses, reachable from anywhere like a platform preferences API.

@@ -6,12 +6,29 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/store/MemorySaveBackend.h"
 #include "unit/store/StoreFixture.h"
 
 namespace pelloran::testing {
 namespace {
 
-using PrefsStoreTest = StoreFixture;
+enum class Backend { Desktop, Memory };
+
+// The store's promises, on every backend this build has. A memory backend keeps the commits of
+// the stores of a case, and the next store of the case loads them: a restart.
+class PrefsStoreTest : public StoreFixture, public ::testing::WithParamInterface<Backend> {
+ protected:
+  std::unique_ptr<PrefsStore> OpenStore() {
+    if (GetParam() == Backend::Desktop) return StoreFixture::OpenStore();
+    auto store = std::make_unique<PrefsStore>();
+    EXPECT_TRUE(store->Open(std::make_unique<MemorySaveBackend>(records_)));
+    return store;
+  }
+
+  std::vector<ChangeSet> records_;  // of the memory backend
+};
+
+using PrefsStoreInMemoryTest = StoreFixture;
 
 PrefEntry Int(const std::string& key, int value) { return {.key = key, .type = PrefType::Int, .intValue = value}; }
 PrefEntry Float(const std::string& key, float value) {
@@ -84,7 +101,7 @@ const std::vector<PrefEntry>& EveryKindOfValue() {
   return entries;
 }
 
-TEST_F(PrefsStoreTest, EveryKindOfValueReadsBackExactlyAfterARestart) {
+TEST_P(PrefsStoreTest, EveryKindOfValueReadsBackExactlyAfterARestart) {
   {
     auto store = OpenStore();
     for (const PrefEntry& entry : EveryKindOfValue()) Write(*store, entry);
@@ -97,7 +114,7 @@ TEST_F(PrefsStoreTest, EveryKindOfValueReadsBackExactlyAfterARestart) {
   EXPECT_TRUE(LogLinesWith({}).empty());
 }
 
-TEST_F(PrefsStoreTest, AMissingKeyReadsAsTheDefaultAndIsNotCreated) {
+TEST_P(PrefsStoreTest, AMissingKeyReadsAsTheDefaultAndIsNotCreated) {
   {
     auto store = OpenStore();
     EXPECT_EQ(store->GetInt("avatar_id", 1), 1);
@@ -110,7 +127,7 @@ TEST_F(PrefsStoreTest, AMissingKeyReadsAsTheDefaultAndIsNotCreated) {
   EXPECT_TRUE(OpenStore()->All().empty());
 }
 
-TEST_F(PrefsStoreTest, AKeyOfAnotherTypeReadsAsTheDefaultAndAWriteChangesItsType) {
+TEST_P(PrefsStoreTest, AKeyOfAnotherTypeReadsAsTheDefaultAndAWriteChangesItsType) {
   {
     auto store = OpenStore();
     store->SetString("user_name", "Player 12");
@@ -127,7 +144,7 @@ TEST_F(PrefsStoreTest, AKeyOfAnotherTypeReadsAsTheDefaultAndAWriteChangesItsType
 
 // A key hashed once reads and writes the entry of its name, in a store in memory (where an int
 // already held changes in place) and in a saving one (where its writes last).
-TEST_F(PrefsStoreTest, AKeyHashedOnceIsTheSameEntryAsItsName) {
+TEST_P(PrefsStoreTest, AKeyHashedOnceIsTheSameEntryAsItsName) {
   const PrefKey counter("mission_PlayRounds_counter"), name("user_name"), fresh("playerSpinCount");
   auto check = [&](PrefsStore& store) {
     store.SetInt(counter.name(), 4);
@@ -152,7 +169,7 @@ TEST_F(PrefsStoreTest, AKeyHashedOnceIsTheSameEntryAsItsName) {
   EXPECT_EQ(reopened->GetInt(fresh), 2);
 }
 
-TEST_F(PrefsStoreTest, DeletionsLastAcrossARestart) {
+TEST_P(PrefsStoreTest, DeletionsLastAcrossARestart) {
   {
     auto store = OpenStore();
     store->SetInt("a", 1);
@@ -176,7 +193,7 @@ TEST_F(PrefsStoreTest, DeletionsLastAcrossARestart) {
   EXPECT_EQ(reopened->GetInt("firstLoad"), 1);
 }
 
-TEST_F(PrefsStoreTest, AllListsEveryEntrySortedByKeyWithItsType) {
+TEST_F(PrefsStoreInMemoryTest, AllListsEveryEntrySortedByKeyWithItsType) {
   PrefsStore store;
   store.SetString("b", "text");
   store.SetFloat("c", 0.75f);
@@ -194,7 +211,39 @@ TEST_F(PrefsStoreTest, AllListsEveryEntrySortedByKeyWithItsType) {
   EXPECT_EQ(all[2].floatValue, 0.75f);
 }
 
-TEST_F(PrefsStoreTest, TheFacadeReachesTheInstalledStoreAndFallsBackToAFreshMemoryStore) {
+// A transaction's changes show in reads at once, and come back together after a restart; a change
+// that leaves the transaction's keys as they were still lasts.
+TEST_P(PrefsStoreTest, TheChangesOfATransactionReadAtOnceAndLastTogether) {
+  {
+    auto store = OpenStore();
+    store->SetInt("playerCoinCount", 100);
+    store->BeginTransaction();
+    store->SetInt("playerCoinCount", 40);
+    store->BeginTransaction();
+    store->SetString("lastPrize", "bomb");
+    store->DeleteKey("missing");
+    store->EndTransaction();
+    EXPECT_EQ(store->GetString("lastPrize"), "bomb");
+    store->SetFloat("SETTINGS_VOLUME_MUSIC", 0.25f);
+    EXPECT_EQ(store->GetInt("playerCoinCount"), 40);
+    store->EndTransaction();
+    store->EndTransaction();  // one too many: ignored
+    EXPECT_FALSE(store->LastWriteFailed());
+    store->SetInt("playerSpinCount", 3);
+    EXPECT_TRUE(store->Flush());
+  }
+  if (GetParam() == Backend::Memory) {
+    EXPECT_EQ(records_.size(), 3u);  // the transaction is one commit
+  }
+  auto reopened = OpenStore();
+  EXPECT_EQ(reopened->GetInt("playerCoinCount"), 40);
+  EXPECT_EQ(reopened->GetString("lastPrize"), "bomb");
+  EXPECT_EQ(reopened->GetFloat("SETTINGS_VOLUME_MUSIC"), 0.25f);
+  EXPECT_EQ(reopened->GetInt("playerSpinCount"), 3);
+  EXPECT_EQ(reopened->All().size(), 4u);
+}
+
+TEST_P(PrefsStoreTest, TheFacadeReachesTheInstalledStoreAndFallsBackToAFreshMemoryStore) {
   auto store = OpenStore();
   Prefs::Use(store.get());
   Prefs::SetInt("playerCoinCount", 30000);
@@ -219,6 +268,19 @@ TEST_F(PrefsStoreTest, TheFacadeReachesTheInstalledStoreAndFallsBackToAFreshMemo
   EXPECT_TRUE(store->All().empty());
   Prefs::Use(nullptr);
 }
+
+std::vector<Backend> Backends() {
+#ifdef PELLORAN_DESKTOP_STORE
+  return {Backend::Desktop, Backend::Memory};
+#else
+  return {Backend::Memory};
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, PrefsStoreTest, ::testing::ValuesIn(Backends()),
+                         [](const ::testing::TestParamInfo<Backend>& backend) {
+                           return backend.param == Backend::Desktop ? "Desktop" : "Memory";
+                         });
 
 }  // namespace
 }  // namespace pelloran::testing

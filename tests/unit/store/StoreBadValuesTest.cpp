@@ -7,6 +7,7 @@
 
 #include "account/StorageKeys.h"
 #include "support/EngineFixture.h"
+#include "unit/store/DesktopStore.h"
 #include "unit/store/StoreFixture.h"
 
 namespace pelloran::testing {

@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Time.h"
+#include "unit/store/DesktopStore.h"
 #include "unit/store/FileSizeLimit.h"
 #include "unit/store/StoreFixture.h"
 

@@ -1,7 +1,5 @@
 #include "unit/store/StoreFixture.h"
 
-#include <sqlite3.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,7 +7,6 @@
 #include <iterator>
 
 #include "platform/core/Log.h"
-#include "unit/store/FileSizeLimit.h"
 
 namespace pelloran::testing {
 
@@ -73,31 +70,6 @@ std::string ReadBytes(const std::filesystem::path& file) {
 void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-void ExecSql(const std::filesystem::path& file, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-  char* error = nullptr;
-  const int code = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-  EXPECT_EQ(code, SQLITE_OK) << (error ? error : "") << " in " << sql;
-  sqlite3_free(error);
-  sqlite3_close(db);
-}
-
-void WriteWhileTheDiskIsFullAndDie(const std::filesystem::path& file, const std::function<void(PrefsStore&)>& changes) {
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    PrefsStore store;
-    if (!store.Open(file)) _exit(3);
-    const FileSizeLimit diskFull(0);
-    changes(store);
-    _exit(store.LastWriteFailed() || store.Flush() ? 4 : 0);  // no destructor runs: as if killed
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 }  // namespace pelloran::testing

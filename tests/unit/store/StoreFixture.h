@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,11 +39,4 @@ class StoreFixture : public ::testing::Test {
 
 std::string ReadBytes(const std::filesystem::path& file);
 void WriteBytes(const std::filesystem::path& file, const std::string& bytes);
-// Runs SQL on the file through a connection of its own, outside the store.
-void ExecSql(const std::filesystem::path& file, const std::string& sql);
-// A run of the game on `file` that makes `changes` while the disk is full, so that only the journal
-// takes them, and then dies without closing the store. The case fails when a change missed the
-// journal or reached the store file.
-void WriteWhileTheDiskIsFullAndDie(const std::filesystem::path& file, const std::function<void(PrefsStore&)>& changes);
-
 }  // namespace pelloran::testing

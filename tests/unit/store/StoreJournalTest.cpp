@@ -10,6 +10,7 @@
 #include <random>
 
 #include "platform/store/Journal.h"
+#include "unit/store/DesktopStore.h"
 #include "unit/store/StoreFixture.h"
 
 namespace pelloran::testing {

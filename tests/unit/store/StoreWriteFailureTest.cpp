@@ -10,6 +10,7 @@
 #include <functional>
 #include <limits>
 
+#include "unit/store/DesktopStore.h"
 #include "unit/store/FileSizeLimit.h"
 #include "unit/store/StoreFixture.h"
 
