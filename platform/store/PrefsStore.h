@@ -58,8 +58,8 @@ class PrefsStore {
   // The last commit is not safe against a kill of the game: the store is read-only or missing, or
   // the journal was full (it is still saved while the game runs). Logged when it happens.
   bool LastWriteFailed() const { return lastWriteFailed_; }
-  // Waits for the writer thread to try everything committed so far; true when all of it is in the
-  // store file.
+  // Waits for the backend to try everything committed so far (on the desktop, its writer thread);
+  // true when all of it is kept.
   bool Flush();
   Notice notice() const { return backend_->notice(); }
   // The notice in words for the player; empty for None.
