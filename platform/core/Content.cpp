@@ -1,10 +1,9 @@
 #include "platform/core/Content.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/core/DocumentCache.h"
+#include "platform/core/RegularFile.h"
 
 namespace pelloran {
 namespace {
@@ -14,18 +13,6 @@ int64_t Nanos(const timespec& t) { return static_cast<int64_t>(t.tv_sec) * 1'000
 std::optional<std::string> Unreadable(const std::string& path, std::string* error) {
   if (error) *error = path + ": cannot be read";
   return std::nullopt;
-}
-
-// The whole of an open file, or nullopt when reading it fails on the way.
-std::optional<std::string> ReadAll(int fd) {
-  std::string bytes;
-  char buffer[1 << 16];
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got == 0) return bytes;
-    if (got < 0) return std::nullopt;
-    bytes.append(buffer, static_cast<size_t>(got));
-  }
 }
 
 const ContentFiles& Files() {
@@ -41,11 +28,8 @@ const ContentSource*& Current() {
 }  // namespace
 
 std::optional<std::string> ContentFiles::Read(const std::string& path, std::string* error) const {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return Unreadable(path, error);
-  struct stat info {};
-  auto bytes = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? ReadAll(fd) : std::nullopt;
-  ::close(fd);
+  std::string problem;
+  auto bytes = ReadRegularFile(path, problem);
   return bytes ? bytes : Unreadable(path, error);
 }
 

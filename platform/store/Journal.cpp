@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/mman.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "platform/core/RegularFile.h"
 #include "platform/store/Crc32.h"
 
 namespace pelloran {
@@ -166,23 +166,6 @@ std::vector<ChangeSet> PendingIn(HalfScans halves, std::optional<uint64_t> appli
   return Pending(std::move(all), applied, damagedAfterNewest, note);
 }
 
-// The journal file itself, never a directory, a pipe or a device that a path or a link may name:
-// only a file of our own can be mapped, read to its end and locked.
-int OpenJournalFile(const std::filesystem::path& file, int flags, std::string& problem) {
-  const int fd = open(file.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644);
-  if (fd < 0) {
-    problem = std::strerror(errno);
-    return -1;
-  }
-  struct stat status {};
-  if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-    problem = "it is not a regular file";
-    close(fd);
-    return -1;
-  }
-  return fd;
-}
-
 // Takes each page's first-write fault now, at start-up, rather than in a frame: the mapping is
 // populated for reading only, and the first write to a page of a file waits for the file system.
 void PrepareForWriting(char* map) {
@@ -196,7 +179,8 @@ void PrepareForWriting(char* map) {
 }  // namespace
 
 std::unique_ptr<Journal> Journal::Open(const std::filesystem::path& file, std::string& problem) {
-  const int fd = OpenJournalFile(file, O_RDWR | O_CREAT, problem);
+  // Only a file of our own can be mapped and locked.
+  const int fd = OpenRegularFile(file, O_RDWR | O_CREAT, problem);
   if (fd < 0) return nullptr;
   // One run of the game at a time writes a store; a second one only reads it.
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -221,21 +205,14 @@ std::unique_ptr<Journal> Journal::Open(const std::filesystem::path& file, std::s
 std::vector<ChangeSet> Journal::Read(const std::filesystem::path& file, std::optional<uint64_t> applied,
                                      std::string& note) {
   std::string problem;
-  const int fd = OpenJournalFile(file, O_RDONLY, problem);
-  if (fd < 0) {
+  auto bytes = ReadRegularFile(file, problem, kFileBytes);
+  if (!bytes) {
     std::error_code unknown;
     if (std::filesystem::exists(file, unknown)) note = "journal " + file.string() + " cannot be read: " + problem;
     return {};
   }
-  std::string bytes(kFileBytes, '\0');
-  for (size_t done = 0; done < kFileBytes;) {
-    const ssize_t got = read(fd, bytes.data() + done, kFileBytes - done);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) break;
-    done += static_cast<size_t>(got);
-  }
-  close(fd);
-  return PendingIn(ScanHalves(bytes.data(), applied), applied, note);
+  bytes->resize(kFileBytes, '\0');
+  return PendingIn(ScanHalves(bytes->data(), applied), applied, note);
 }
 
 Journal::Journal(char* map, int lockedFd) : map_(map), lockedFd_(lockedFd) {}

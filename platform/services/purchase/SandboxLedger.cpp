@@ -12,6 +12,7 @@
 #include <random>
 
 #include "platform/core/Log.h"
+#include "platform/core/RegularFile.h"
 #include "platform/store/MoveAside.h"
 #include "platform/time/Time.h"
 
@@ -52,28 +53,6 @@ bool ReplaceFile(const std::filesystem::path& file, const std::string& text) {
   fsync(dir);
   close(dir);
   return true;
-}
-
-// The whole file, or why not. System calls only: a directory or an unreadable file is an answer,
-// never an exception.
-std::optional<std::string> ReadWhole(const std::filesystem::path& file, std::string& problem) {
-  const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    problem = std::strerror(errno);
-    return std::nullopt;
-  }
-  std::string text;
-  char buffer[4096];
-  for (;;) {
-    const ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) problem = std::strerror(errno);
-    if (n <= 0) break;
-    text.append(buffer, static_cast<size_t>(n));
-  }
-  close(fd);
-  if (!problem.empty()) return std::nullopt;
-  return text;
 }
 
 std::optional<SandboxTransaction> TransactionOf(const Json& entry) {
@@ -150,7 +129,7 @@ bool SandboxLedger::Read(const std::filesystem::path& file, std::vector<SandboxT
                          std::string& problem) {
   std::error_code unknown;
   if (!std::filesystem::exists(file, unknown)) return true;
-  const auto text = ReadWhole(file, problem);
+  const auto text = ReadRegularFile(file, problem);
   if (!text) return false;
   const Json root = Json::parse(*text, nullptr, false);
   if (!root.is_object() || !root.value("transactions", Json()).is_array()) {
